@@ -1,0 +1,165 @@
+#pragma once
+// The contract a backend meets. The runtime (everything in src/platform outside backend/) talks to
+// the machine only through these interfaces; src/platform/backend/sdl implements them with SDL2,
+// SDL2_image, SDL2_ttf, SDL2_mixer and fontconfig, and NullBackend.h gives do-nothing versions.
+//
+// Rules for every implementation:
+// - An operation the backend cannot do logs one plain line the first time and returns a harmless
+//   default (an empty image, texture 0, voice 0, false). It never throws and never aborts.
+// - Screen coordinates handed to RenderDevice are pixels with the origin at the TOP-left corner
+//   (as in a screenshot). Input events carry pixels with the origin at the BOTTOM-left corner
+//   (as the game's screen points). The backend converts window/pointer coordinates accordingly.
+// - Everything is called from the frame loop's thread. An audio backend may mix on its own thread
+//   but must copy or keep alive (ClipRef) what it plays.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Image.h"
+#include "platform/Math.h"
+
+namespace rt {
+
+// ---------------------------------------------------------------- drawing
+
+struct DeviceVertex {
+    float x = 0, y = 0;  // pixels, top-left origin
+    float u = 0, v = 0;  // 0..1, v from the top of the texture
+    Color color;         // multiplies the texel
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    // Size of the drawing surface in pixels (the window's drawable size, or the headless surface).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Uploads a picture; returns 0 on failure. Textures are drawn with alpha blending and linear filtering.
+    virtual uint32_t CreateTexture(const Image& image) = 0;
+    virtual void DestroyTexture(uint32_t texture) = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    // The fast path: a rectangle of a texture copied to a screen rectangle turned by angleDegrees
+    // (clockwise on screen) about its centre, optionally mirrored, tinted (colour and opacity).
+    virtual void DrawCopy(uint32_t texture, const Rect& sourcePixels, const Rect& destPixels, float angleDegrees,
+                          bool flipX, bool flipY, Color tint) = 0;
+    // The general path for shapes that are no longer rectangles on screen (a sheared, turned card).
+    virtual void DrawTriangles(uint32_t texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) = 0;
+    virtual void FillRect(const Rect& destPixels, Color color) = 0;
+    // The frame drawn so far.
+    virtual Image ReadPixels() = 0;
+    // Shows the frame (a window backend presents it; headless does nothing).
+    virtual void EndFrame() = 0;
+};
+
+class ImageCodec {
+public:
+    virtual ~ImageCodec() = default;
+    // Rasterizes an SVG document to exactly width x height pixels (the viewBox stretched to fit).
+    virtual std::optional<Image> RasterizeSvg(std::string_view svgText, int width, int height) = 0;
+    virtual std::optional<Image> DecodePng(std::string_view bytes) = 0;
+    virtual bool SavePng(const Image& image, const std::string& path) = 0;
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+struct TextImage {
+    Image image;                // white glyphs, coverage in alpha; lines laid out with the alignment
+    bool missingGlyphs = false;  // some character had no glyph in the font
+    float ascent = 0;           // pixels from the top of a line to its baseline
+    float lineHeight = 0;       // pixels from one line's top to the next
+};
+
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+    // Renders UTF-8 text ('\n' separates lines) with the font family found by name (fontconfig),
+    // at pixelSize pixels per em. An empty text gives an empty image.
+    virtual TextImage Render(const std::string& family, bool bold, int pixelSize, std::string_view utf8,
+                             TextAlignment alignment, float lineSpacing) = 0;
+};
+
+// ---------------------------------------------------------------- sound
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts playing a clip from startSeconds; gain may exceed 1 (louder than the clip, kept free of
+    // harsh clipping by the backend). Returns a voice id, 0 when nothing plays.
+    virtual uint32_t Play(const ClipRef& clip, float gain, bool loop, float startSeconds) = 0;
+    virtual void SetGain(uint32_t voice, float gain) = 0;
+    virtual void Pause(uint32_t voice) = 0;
+    virtual void Resume(uint32_t voice) = 0;
+    virtual void Stop(uint32_t voice) = 0;
+    // Silences (true) or restores (false) everything, as when the window is minimised.
+    virtual void SetMuted(bool muted) = 0;
+};
+
+// ---------------------------------------------------------------- window, input and the system
+
+struct InputEvent {
+    enum class Type {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        MouseDown,  // primary button
+        MouseMove,
+        MouseUp,
+        Back,  // Escape or the Android back key
+        Quit,
+        FocusLost,
+        FocusGained,
+        Resized,
+        ToggleFullscreen,  // F11
+        Screenshot,        // F12
+    };
+    Type type;
+    int finger = 0;   // touch finger id (0 and up)
+    Vec2 position{};  // pixels, bottom-left origin (Resized: new drawable width and height)
+};
+
+class SystemPort {
+public:
+    virtual ~SystemPort() = default;
+    // Appends the events that arrived since the last call, in order.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Language tags in order of preference ("es-ES", "zh-Hant-TW", "en").
+    virtual std::vector<std::string> PreferredLocales() = 0;
+    virtual void KeepScreenOn(bool on) = 0;
+    // Opens an address in the user's browser or store app; false when it could not.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual void SetFullscreen(bool on) = 0;
+    virtual bool fullscreen() const = 0;
+    virtual bool hasWindow() const = 0;
+    // Seconds since some fixed point, for pacing real-time play; never used by game code.
+    virtual double Seconds() = 0;
+    // Waits for the display's next refresh in a window (vsync); headless returns at once.
+    virtual void WaitFrame() {}
+};
+
+struct Platform {
+    std::unique_ptr<RenderDevice> render;
+    std::unique_ptr<ImageCodec> images;
+    std::unique_ptr<TextRasterizer> text;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<SystemPort> system;
+};
+
+struct PlatformOptions {
+    bool headless = true;   // draw into a memory surface; no window, no sound card
+    int width = 1280;       // headless surface, or the window's first size in screen points
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Tiko";
+};
+
+// Implemented by the chosen backend (src/platform/backend/sdl). When a window cannot be opened it
+// logs why and returns nullptr; the caller may then fall back to headless.
+std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
+
+}  // namespace rt
