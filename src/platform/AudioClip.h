@@ -1,6 +1,8 @@
 #pragma once
-// A sound in memory, as made by the synthesizer: mono float samples in -1..1.
+// A sound in memory, as made by the synthesizer: mono 16-bit samples.
+// Music is kept at 22050 Hz so a whole bank of loops stays small in memory.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +11,12 @@ namespace rt {
 
 struct AudioClip {
     std::string name;
-    int sampleRate = 44100;
-    std::vector<float> samples;  // mono
+    int sampleRate = 22050;
+    std::vector<int16_t> samples;  // mono
 
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.f; }
+    float length() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.f;
+    }
 };
 
 using ClipRef = std::shared_ptr<const AudioClip>;
