@@ -86,6 +86,12 @@ public:
     // for as long as this component lives.
     void OnSceneLoaded(std::function<void(const std::string& sceneName)> callback);
 
+protected:
+    // For the runtime's own components: joining and leaving the engine's systems (drawing, queries,
+    // animation, sound) when attached to an object and when finally destroyed.
+    virtual void Attached() {}
+    virtual void Detached() {}
+
 private:
     friend class GameObject;
     friend class Engine;

@@ -96,6 +96,8 @@ public:
     bool SendMessage(std::string_view operation, const EventArg& arg = {});
 
     bool destroyRequested() const { return destroyRequested_; }
+    uint64_t serial() const { return serial_; }  // creation order
+    bool persistent() const { return persistent_; }
 
     // Walks this object and its descendants (depth first, parents before children). The visitor returns
     // false to stop. Inactive branches are skipped unless includeInactive.
@@ -128,6 +130,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool persistent_ = false;  // kept across scene loads
+    bool born_ = false;        // its build is finished: hooks may run
+    bool inBuildList_ = false;
     uint64_t serial_ = 0;      // creation order
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -56,6 +56,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Engine;
     void MarkDirty();
     void DetachChild(Transform* child);
 

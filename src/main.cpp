@@ -1,0 +1,11 @@
+// Tiko: the program. The runtime runs the loop; the game registers its scenes.
+
+#include "platform/Program.h"
+#include "scenes/SceneCatalog.h"
+
+int main(int argc, char** argv) {
+    rt::GameHooks hooks;
+    hooks.setup = [](rt::Engine& engine) { tiko::RegisterScenes(engine); };
+    hooks.firstScene = "";  // the start-up scene, once the game has one
+    return rt::RunProgram(argc, argv, hooks);
+}

@@ -1,0 +1,30 @@
+#include "platform/Analytics.h"
+
+#include <fstream>
+
+#include "platform/JsonWriter.h"
+#include "platform/Log.h"
+
+namespace rt {
+
+void Analytics::CustomEvent(const std::string& name, const AnalyticsParams& params) {
+    events_.push_back({now_, name, params});
+    if (path_.empty()) return;
+    JsonWriter w;
+    w.BeginObject().Key("time").Number(now_).Key("event").String(name).Key("params").BeginObject();
+    for (const auto& [k, v] : params) {
+        w.Key(k);
+        if (const int* i = std::get_if<int>(&v)) w.Int(*i);
+        else if (const float* f = std::get_if<float>(&v)) w.Number(*f);
+        else w.String(std::get<std::string>(v));
+    }
+    w.EndObject().EndObject();
+    std::ofstream out(path_, std::ios::app);
+    if (!out) {
+        Log("No se pudo escribir el evento en " + path_);
+        return;
+    }
+    out << w.str() << '\n';
+}
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#include "platform/Application.h"
+
+#include <fstream>
+
+#include "platform/Backend.h"
+#include "platform/Log.h"
+
+namespace rt {
+
+namespace {
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    size_t b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string{} : s.substr(a, b - a + 1);
+}
+// Only plain https addresses: no other scheme, no spaces or control characters.
+bool SafeUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+    return true;
+}
+}  // namespace
+
+Application::Application(SystemPort& system, std::string linksFile) : system_(system) {
+    std::ifstream in(linksFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '#') continue;
+        auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+        if (!key.empty() && !value.empty()) linkOverrides_[key] = value;
+    }
+}
+
+void Application::SetLink(const std::string& name, const std::string& url) { links_[name] = url; }
+
+bool Application::OpenLink(const std::string& name) {
+    std::string url;
+    if (auto o = linkOverrides_.find(name); o != linkOverrides_.end()) url = o->second;
+    else if (auto l = links_.find(name); l != links_.end()) url = l->second;
+    if (url.empty()) {
+        Log("Enlace desconocido: " + name);
+        return false;
+    }
+    if (!SafeUrl(url)) {
+        Log("Enlace rechazado (solo https): " + name);
+        return false;
+    }
+    opened_.push_back(url);
+    if (!system_.hasWindow()) return true;  // headless runs only record it
+    return system_.OpenUrl(url);
+}
+
+std::vector<std::string> Application::PreferredLocales() const {
+    std::vector<std::string> out;
+    if (!languageOverride_.empty()) out.push_back(languageOverride_);
+    for (auto& l : system_.PreferredLocales()) out.push_back(l);
+    return out;
+}
+
+void Application::KeepScreenOn(bool on) {
+    screenOn_ = on;
+    system_.KeepScreenOn(on);
+}
+
+}  // namespace rt

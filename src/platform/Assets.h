@@ -1,0 +1,72 @@
+#pragma once
+// The game's files and made-in-code assets, by name:
+// - pictures: assets/art/<name>.svg, rasterized at the screen's pixels per world unit;
+// - text resources: resources/<path> with .xml, .txt or .json ("XML/cadenas");
+// - fonts and sound clips registered by the game at start-up.
+// A missing picture is logged once and drawn as a visible placeholder (magenta and white squares),
+// never a crash.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/AudioClip.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+
+namespace rt {
+
+class ImageCodec;
+class RenderDevice;
+
+class Assets {
+public:
+    Assets(std::string root, RenderDevice& device, ImageCodec& codec);
+    ~Assets();
+
+    const std::string& root() const { return root_; }
+
+    std::shared_ptr<Texture> GetTexture(const std::string& name);
+    // The whole picture as a sprite with its pivot in the centre.
+    SpriteRef GetSprite(const std::string& name);
+    bool HasPicture(const std::string& name) const;
+    // A picture made in memory (its world size given), for generated shapes and test patterns.
+    std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& image, Vec2 worldSize);
+
+    // Pixels per world unit to rasterize at; changing it rasters every SVG texture again.
+    void SetPixelsPerUnit(float ppu);
+    float pixelsPerUnit() const { return ppu_; }
+
+    std::optional<std::string> LoadText(std::string_view path) const;
+
+    void RegisterFont(Font font);
+    std::shared_ptr<const Font> GetFont(const std::string& name) const;
+    std::shared_ptr<const Font> defaultFont() const { return defaultFont_; }
+
+    // Sound clips are made by code; a provider makes a clip the first time its name is asked for.
+    void SetClipProvider(std::function<ClipRef(std::string_view)> provider) { clipProvider_ = std::move(provider); }
+    ClipRef GetClip(std::string_view name);
+
+    // Every picture file name (without extension) under assets/art, sorted.
+    std::vector<std::string> ListPictures() const;
+
+private:
+    void Rasterize(Texture& texture);
+    std::string root_;
+    RenderDevice& device_;
+    ImageCodec& codec_;
+    float ppu_ = 80.f;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, SpriteRef, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
+    std::map<std::string, ClipRef, std::less<>> clips_;
+    std::shared_ptr<const Font> defaultFont_;
+    std::function<ClipRef(std::string_view)> clipProvider_;
+};
+
+}  // namespace rt

@@ -1,0 +1,560 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/RenderPipeline.h"
+#include "platform/Renderer.h"
+
+namespace rt {
+
+namespace {
+Engine* g_current = nullptr;  // the one runtime of this process run; see Engine::Current
+
+std::string MakeTempDataDir() {
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::random_device rd;
+    for (int i = 0; i < 100; ++i) {
+        auto dir = base / ("tiko-" + std::to_string(rd() % 100000000u));
+        if (std::filesystem::create_directories(dir, ec)) return dir.string();
+    }
+    return (base / "tiko-data").string();
+}
+
+std::string ResolveAssetRoot(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* env = std::getenv("TIKO_ROOT"); env && *env) return env;
+#ifdef TIKO_SOURCE_ROOT
+    return TIKO_SOURCE_ROOT;
+#else
+    return ".";
+#endif
+}
+}  // namespace
+
+void Log(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (g_current) g_current->AppendLog(line);
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
+    : options_(std::move(options)), platform_(std::move(platform)), physics2D_(*this) {
+    g_current = this;
+    if (options_.dataDir.empty()) options_.dataDir = MakeTempDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    options_.assetRoot = ResolveAssetRoot(options_.assetRoot);
+    if (options_.seed == 0) options_.seed = std::random_device{}() | 1u;
+    random_.Seed(options_.seed);
+
+    const std::string dir = options_.dataDir + "/";
+    store_ = OpenStore(options_.dataDir, [](std::string_view line) { Log(line); });
+    analytics_ = std::make_unique<Analytics>(dir + "analytics.jsonl");
+    remoteSettings_ = std::make_unique<RemoteSettings>(dir + "remote-settings.txt");
+    application_ = std::make_unique<Application>(*platform_->system, dir + "links.txt");
+    if (!options_.language.empty()) application_->OverrideLanguage(options_.language);
+    assets_ = std::make_unique<Assets>(options_.assetRoot, *platform_->render, *platform_->images);
+    assets_->SetPixelsPerUnit(static_cast<float>(screenHeight()) / 9.f);
+    audio_ = std::make_unique<AudioSystem>(*platform_->audio);
+    pipeline_ = std::make_unique<RenderPipeline>();
+}
+
+Engine::~Engine() {
+    // Every object goes, with its OnDisable and OnDestroy, before the systems it uses.
+    for (auto& o : objects_) o->destroyRequested_ = true;
+    pendingDestroy_ = true;
+    DestroyPending();
+    sequences_.clear();
+    delayed_.clear();
+    assets_.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+void Engine::AppendLog(std::string_view line) {
+    log_.emplace_back(line);
+    if (log_.size() > 2000) log_.erase(log_.begin(), log_.begin() + 1000);
+}
+
+// ------------------------------------------------------------------ objects
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& obj = *owned;
+    obj.serial_ = nextSerial_++;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        obj.transform_.parent_ = parent;
+        parent->children_.push_back(&obj.transform_);
+        obj.transform_.dirty_ = true;
+        obj.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+    }
+    if (building_ > 0) {
+        obj.inBuildList_ = true;
+        buildList_.push_back(&obj);
+    } else {
+        obj.born_ = true;
+    }
+    return obj;
+}
+
+void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = &object;
+    object.components_.push_back(std::move(component));
+    components_.push_back(&c);
+    c.Attached();
+    if (!object.born_) return;  // the build will wake it
+    if (building_ > 0) {
+        if (!object.inBuildList_) {
+            object.inBuildList_ = true;
+            buildList_.push_back(&object);
+        }
+        return;
+    }
+    if (object.activeInHierarchy_) AwakeObject(object);
+}
+
+void Engine::AwakeObject(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ || c.destroyRequested_) continue;
+        c.awoken_ = true;
+        c.Awake();
+        if (c.enabled_ && object.activeInHierarchy_ && !c.destroyRequested_) EnableComponent(c);
+    }
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    c.OnEnable();
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void Engine::ActiveChanged(GameObject& object, bool nowActive) {
+    if (!object.born_ || (building_ > 0 && object.inBuildList_)) return;
+    if (nowActive) {
+        AwakeObject(object);  // wakes components that never ran Awake
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& c = *object.components_[i];
+            if (c.awoken_ && c.enabled_ && !c.destroyRequested_ && object.activeInHierarchy_) EnableComponent(c);
+        }
+    } else {
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& c = *object.components_[i];
+            // Deactivation ends the object's sequences; its delayed calls go on.
+            for (auto& s : sequences_)
+                if (s->component == &c) s->stopped = true;
+            DisableComponent(c);
+        }
+    }
+}
+
+void Engine::FinishBuild() {
+    std::vector<GameObject*> list;
+    list.swap(buildList_);
+    for (GameObject* o : list) {
+        o->born_ = true;
+        o->inBuildList_ = false;
+    }
+    // Creation order, so a scene wakes as it was laid out.
+    std::sort(list.begin(), list.end(), [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+    for (GameObject* o : list)
+        if (!o->destroyRequested_ && o->activeInHierarchy_) AwakeObject(*o);
+}
+
+void Engine::Build(const std::function<void(Engine&)>& builder) {
+    ++building_;
+    builder(*this);
+    --building_;
+    if (building_ == 0) FinishBuild();
+}
+
+GameObject& Engine::Instantiate(const Template& objectTemplate, Transform* parent) {
+    ++building_;
+    GameObject& root = CreateObject(objectTemplate.name, parent);
+    if (objectTemplate.build) objectTemplate.build(root);
+    --building_;
+    if (building_ == 0) FinishBuild();
+    return root;
+}
+
+void Engine::Destroy(GameObject& object) {
+    object.VisitTree(true, [](GameObject& g) {
+        g.destroyRequested_ = true;
+        return true;
+    });
+    pendingDestroy_ = true;
+}
+
+void Engine::Destroy(Component& component) {
+    component.destroyRequested_ = true;
+    pendingDestroy_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyRequested_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyRequested_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+void Engine::DestroyPending() {
+    while (pendingDestroy_) {
+        pendingDestroy_ = false;
+        // Hooks first, for every doomed object and component, while everything still exists.
+        std::vector<Component*> doomed;
+        for (auto& o : objects_) {
+            for (auto& c : o->components_)
+                if (o->destroyRequested_ || c->destroyRequested_) doomed.push_back(c.get());
+        }
+        for (Component* c : doomed) {
+            c->destroyRequested_ = true;
+            DisableComponent(*c);
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+        }
+        for (Component* c : doomed) c->Detached();
+        for (Component* c : doomed) c->Kill();
+        std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
+        std::erase_if(delayed_, [](const DelayedCall& d) { return d.owner.expired() || !d.owner.lock()->alive; });
+        for (auto& s : sequences_)
+            if (s->component->destroyRequested_) s->stopped = true;
+        std::erase_if(sequences_, [](const std::unique_ptr<RunningSequence>& s) { return s->stopped; });
+        // Components removed from living objects.
+        for (auto& o : objects_)
+            if (!o->destroyRequested_)
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });
+        // Objects: unhook from the hierarchy, then free (children before parents do not matter: all go).
+        for (auto& o : objects_) {
+            if (!o->destroyRequested_) continue;
+            o->Kill();
+            Transform& t = o->transform_;
+            if (t.parent_ && !t.parent_->gameObject().destroyRequested_) t.parent_->DetachChild(&t);
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+    }
+}
+
+// ------------------------------------------------------------------ the frame
+
+void Engine::PushDeviceEvents(const std::vector<InputEvent>& events) {
+    events_.insert(events_.end(), events.begin(), events.end());
+}
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->awoken_ || !c->enabled_ || c->destroyRequested_) continue;
+        if (!c->gameObject_->activeInHierarchy_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunDelayedCalls() {
+    const double now = time_.time();
+    const uint64_t lastOrder = nextCallOrder_;
+    for (;;) {
+        // The earliest due call scheduled before this pass began.
+        DelayedCall* next = nullptr;
+        for (auto& d : delayed_)
+            if (d.due <= now && d.order < lastOrder && (!next || d.due < next->due || (d.due == next->due && d.order < next->order)))
+                next = &d;
+        if (!next) break;
+        auto owner = next->owner.lock();
+        std::function<void()> call = next->call;
+        if (next->repeat > 0) {
+            next->due += next->repeat;
+            next->order = nextCallOrder_++;
+        } else {
+            const uint64_t order = next->order;
+            std::erase_if(delayed_, [&](const DelayedCall& d) { return d.order == order; });
+        }
+        if (owner && owner->alive) call();
+    }
+}
+
+bool Engine::AdvanceSequence(RunningSequence& s) {
+    const auto& steps = s.sequence.steps();
+    bool suspendedThisPass = false;
+    for (;;) {
+        if (s.stopped) return false;
+        auto owner = s.owner.lock();
+        if (!owner || !owner->alive) return false;
+        if (s.step >= steps.size()) {
+            if (!s.sequence.loops() || steps.empty()) return false;
+            s.step = 0;
+            if (!suspendedThisPass) {
+                // A loop with no wait in it would never give the frame back.
+                s.waiting = true;
+                s.resumeFrame = time_.frameCount() + 1;
+                return true;
+            }
+            suspendedThisPass = false;
+        }
+        const Sequence::Step& st = steps[s.step];
+        switch (st.kind) {
+            case Sequence::Kind::Do:
+                if (st.action) st.action();
+                ++s.step;
+                break;
+            case Sequence::Kind::Wait:
+            case Sequence::Kind::WaitDynamic:
+                if (!s.waiting) {
+                    const float secs = st.kind == Sequence::Kind::Wait ? st.seconds : (st.duration ? st.duration() : 0.f);
+                    s.waiting = true;
+                    s.waitUntil = static_cast<double>(time_.time()) + secs;
+                    return true;
+                }
+                if (static_cast<double>(time_.time()) + 1e-6 < s.waitUntil) return true;
+                s.waiting = false;
+                suspendedThisPass = true;
+                ++s.step;
+                break;
+            case Sequence::Kind::WaitRealtime:
+                if (!s.waiting) {
+                    s.waiting = true;
+                    s.waitUntilReal = static_cast<double>(time_.unscaledTime()) + st.seconds;
+                    return true;
+                }
+                if (static_cast<double>(time_.unscaledTime()) + 1e-6 < s.waitUntilReal) return true;
+                s.waiting = false;
+                suspendedThisPass = true;
+                ++s.step;
+                break;
+            case Sequence::Kind::NextFrame:
+                if (!s.waiting) {
+                    s.waiting = true;
+                    s.resumeFrame = time_.frameCount() + 1;
+                    return true;
+                }
+                if (time_.frameCount() < s.resumeFrame) return true;
+                s.waiting = false;
+                suspendedThisPass = true;
+                ++s.step;
+                break;
+            case Sequence::Kind::WaitUntil:
+                if (st.condition && !st.condition()) {
+                    s.waiting = true;
+                    return true;
+                }
+                s.waiting = false;
+                suspendedThisPass = true;
+                ++s.step;
+                break;
+            case Sequence::Kind::While:
+                if (s.waiting && s.resumeFrame > time_.frameCount()) return true;
+                if (st.condition && st.condition()) {
+                    s.waiting = true;
+                    s.resumeFrame = time_.frameCount() + 1;
+                    return true;
+                }
+                s.waiting = false;
+                suspendedThisPass = true;
+                ++s.step;
+                break;
+        }
+    }
+}
+
+void Engine::RunSequences() {
+    // Sequences started during this pass already ran up to their first wait.
+    const size_t count = sequences_.size();
+    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        RunningSequence& s = *sequences_[i];
+        if (s.stopped) continue;
+        if (s.startFrame == time_.frameCount()) continue;  // it ran up to its first wait when started
+        if (!AdvanceSequence(s)) s.stopped = true;
+    }
+    std::erase_if(sequences_, [](const std::unique_ptr<RunningSequence>& s) { return s->stopped; });
+}
+
+void Engine::Step(float seconds) {
+    time_.Advance(seconds);
+    analytics_->SetClock(time_.time());
+    gestures_.Tick(input_, time_.unscaledDeltaTime());
+    input_.BeginFrame(events_);
+    events_.clear();
+
+    RunStarts();
+    inUpdate_ = true;
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->Update();
+    }
+    inUpdate_ = false;
+    RunDelayedCalls();
+    RunSequences();
+    for (size_t i = 0; i < animators_.size(); ++i) {
+        Animator* a = animators_[i];
+        if (!a->enabled_ || a->destroyRequested_ || !a->gameObject_->activeInHierarchy_ || !a->awoken_) continue;
+        a->Tick(a->updateMode == Animator::UpdateMode::UnscaledTime ? time_.unscaledDeltaTime() : time_.deltaTime());
+    }
+    const size_t lateCount = components_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    }
+    audio_->now_ = time_.unscaledTime();
+    for (size_t i = 0; i < audio_->sources_.size(); ++i) audio_->sources_[i]->Tick(time_.unscaledDeltaTime());
+    physics2D_.FindContacts();
+    DestroyPending();
+    LoadPendingScene();
+}
+
+void Engine::Render() {
+    RenderDevice& device = *platform_->render;
+    const Camera* cam = mainCamera();
+    device.BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    pipeline_->Draw(renderers_, cam, device);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->OnGUI();
+    }
+}
+
+void Engine::DrawOverlay(const Texture* texture, const Rect& screenPixels, Color tint) {
+    RenderDevice& device = *platform_->render;
+    if (!texture || texture->deviceId() == 0)
+        device.FillRect(screenPixels, tint);
+    else
+        device.DrawCopy(texture->deviceId(), Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+                        screenPixels, 0, false, false, tint);
+}
+
+Image Engine::Screenshot() {
+    Render();
+    return platform_->render->ReadPixels();
+}
+
+bool Engine::SaveScreenshot(const std::string& path) {
+    Image img = Screenshot();
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const bool ok = platform_->images->SavePng(img, path);
+    if (!ok) Log("No se pudo guardar la captura " + path);
+    return ok;
+}
+
+// ------------------------------------------------------------------ scenes
+
+void Engine::LoadPendingScene() {
+    std::string name;
+    if (!scenes_.requested_.empty()) {
+        name = scenes_.requested_;
+        scenes_.requested_.clear();
+    }
+    for (auto& a : scenes_.async_)
+        if (a->allowSceneActivation && !a->done_ && name.empty()) {
+            name = a->name_;
+            a->done_ = true;
+        }
+    std::erase_if(scenes_.async_, [](const std::shared_ptr<AsyncSceneLoad>& a) { return a->done_; });
+    if (!name.empty()) DoLoad(name);
+}
+
+void Engine::DoLoad(const std::string& name) {
+    auto it = scenes_.builders_.find(name);
+    if (it == scenes_.builders_.end()) {
+        Log("No existe la escena '" + name + "'");
+        return;
+    }
+    for (auto& o : objects_) {
+        const GameObject& root = o->transform_.root().gameObject();
+        if (!root.persistent_) o->destroyRequested_ = true;
+    }
+    pendingDestroy_ = true;
+    DestroyPending();
+    time_.MarkLevelLoad();
+    scenes_.active_ = name;
+    SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy
+    Build(builder);
+    std::vector<SceneListener> listeners = sceneListeners_;
+    for (auto& l : listeners) {
+        auto owner = l.owner.lock();
+        if (owner && owner->alive) l.call(name);
+    }
+    std::erase_if(sceneListeners_, [](const SceneListener& l) { return l.owner.expired() || !l.owner.lock()->alive; });
+}
+
+// ------------------------------------------------------------------ screen
+
+Camera* Engine::mainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_) {
+        if (!c->enabled_ || c->destroyRequested_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (c->gameObject_->CompareTag("MainCamera")) return c;
+        if (!best) best = c;
+    }
+    return best;
+}
+
+int Engine::screenWidth() const { return platform_->render->width(); }
+int Engine::screenHeight() const { return platform_->render->height(); }
+
+void Engine::OnScreenResized() {
+    const Camera* cam = mainCamera();
+    const float halfHeight = cam && cam->orthographic ? cam->orthographicSize : 4.5f;
+    assets_->SetPixelsPerUnit(static_cast<float>(screenHeight()) / (2.f * halfHeight));
+}
+
+void Engine::NotifyFocus(bool focused) {
+    platform_->audio->SetMuted(!focused);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->destroyRequested_) c->OnApplicationFocus(focused);
+    }
+}
+
+void Engine::SetSortingLayers(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    sortingLayers_ = std::move(names);
+}
+
+int Engine::SortingLayerIndex(std::string_view name) const {
+    for (size_t i = 0; i < sortingLayers_.size(); ++i)
+        if (sortingLayers_[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < sortingLayers_.size(); ++i)
+        if (sortingLayers_[i] == "Default") return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,226 @@
+#pragma once
+// The runtime: owns the scene objects, the frame loop and every system. There is one per process run
+// (Engine::Current); game code normally reaches it through its components (Component::engine()).
+//
+// One frame (Step):
+//   time advances; input is gathered; pending Start calls; Update; due delayed calls; sequences;
+//   animators; LateUpdate; particles and audio time; trigger contacts; destruction of what was
+//   destroyed; a requested scene load. Drawing is separate (Render), so headless runs draw only the
+//   frames they look at.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/AudioSystem.h"
+#include "platform/Backend.h"
+#include "platform/GameObject.h"
+#include "platform/Gestures.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/Physics3D.h"
+#include "platform/Random.h"
+#include "platform/RemoteSettings.h"
+#include "platform/SceneManager.h"
+#include "platform/Sequence.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+namespace rt {
+
+class Animator;
+class Camera;
+class ParticleSystem;
+class Renderer;
+class RenderPipeline;
+
+struct EngineOptions {
+    std::string dataDir;    // where the store, analytics and settings live; empty: a fresh temporary folder
+    std::string assetRoot;  // folder holding assets/ and resources/; empty: the source tree
+    uint64_t seed = 0;      // 0: seeded from the clock
+    std::string language;   // --lang: put first in the device's preferred languages
+    bool autoplay = false;  // a built-in player solves the games
+    std::string startScene; // --scene: opened after the start-up scenes instead of the menu
+};
+
+class Engine {
+public:
+    Engine(EngineOptions options, std::unique_ptr<Platform> platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // ---- objects
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
+    // Takes effect at the end of the frame (children go with their parent).
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Active objects only, in creation order.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (!o->destroyRequested_ && (includeInactive || o->activeInHierarchy_))
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (!o->destroyRequested_ && (includeInactive || o->activeInHierarchy_))
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Runs a scene builder now, as a load would, but without destroying anything (tests build small
+    // scenes this way). Awake/OnEnable run when the builder returns.
+    void Build(const std::function<void(Engine&)>& builder);
+
+    // ---- the frame
+    void Step(float seconds);
+    void Render();
+    Image Screenshot();  // draws the current state and reads it back
+    bool SaveScreenshot(const std::string& path);
+
+    // ---- systems
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Gestures& gestures() { return gestures_; }
+    SceneManager& scenes() { return scenes_; }
+    Physics2D& physics2D() { return physics2D_; }
+    Physics3D& physics3D() { return physics3D_; }
+    Random& random() { return random_; }
+    Store& store() { return *store_; }
+    Analytics& analytics() { return *analytics_; }
+    RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    Application& application() { return *application_; }
+    Assets& assets() { return *assets_; }
+    AudioSystem& audio() { return *audio_; }
+    Platform& platform() { return *platform_; }
+    const EngineOptions& options() const { return options_; }
+    const std::string& dataDir() const { return options_.dataDir; }
+    bool autoplay() const { return options_.autoplay; }
+
+    Camera* mainCamera() const;
+    int screenWidth() const;
+    int screenHeight() const;
+    // Device input for the next frame (the program polls the system and hands input over).
+    void PushDeviceEvents(const std::vector<InputEvent>& events);
+    // Screen-space drawing for OnGUI: a texture (null = plain colour) over a rectangle in pixels, origin top-left.
+    void DrawOverlay(const Texture* texture, const Rect& screenPixels, Color tint);
+    // Called by the program when the window's drawable size changes.
+    void OnScreenResized();
+    // Window focus, passed to every component's OnApplicationFocus.
+    void NotifyFocus(bool focused);
+
+    // Sorting layers in drawing order (first drawn first). "Default" is always present.
+    void SetSortingLayers(std::vector<std::string> names);
+    int SortingLayerIndex(std::string_view name) const;
+
+    const std::vector<std::string>& logLines() const { return log_; }
+    void AppendLog(std::string_view line);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Animator;
+    friend class Camera;
+    friend class ParticleSystem;
+    friend class Renderer;
+
+    struct DelayedCall {
+        std::weak_ptr<LifeToken> owner;
+        Component* component;
+        std::string name;
+        double due;
+        float repeat;  // 0 = once
+        std::function<void()> call;
+        uint64_t order;
+    };
+    struct RunningSequence {
+        std::weak_ptr<LifeToken> owner;
+        Component* component;
+        uint64_t id;
+        Sequence sequence;
+        size_t step = 0;
+        double waitUntil = 0;     // scaled time
+        double waitUntilReal = 0;  // unscaled time
+        long long resumeFrame = 0;
+        long long startFrame = 0;
+        bool waiting = false;
+        bool stopped = false;
+    };
+    struct SceneListener {
+        std::weak_ptr<LifeToken> owner;
+        std::function<void(const std::string&)> call;
+    };
+
+    void Attach(GameObject& object, std::unique_ptr<Component> component);
+    void AwakeObject(GameObject& object);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void ActiveChanged(GameObject& object, bool nowActive);
+    void FinishBuild();
+    void RunStarts();
+    void RunDelayedCalls();
+    void RunSequences();
+    bool AdvanceSequence(RunningSequence& s);  // false when finished
+    void DestroyPending();
+    void LoadPendingScene();
+    void DoLoad(const std::string& name);
+
+    EngineOptions options_;
+    std::unique_ptr<Platform> platform_;
+    Time time_;
+    Input input_;
+    Gestures gestures_;
+    SceneManager scenes_;
+    Physics2D physics2D_;
+    Physics3D physics3D_;
+    Random random_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<RemoteSettings> remoteSettings_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<RenderPipeline> pipeline_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Renderer*> renderers_;
+    std::vector<Animator*> animators_;
+    std::vector<Camera*> cameras_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    std::vector<GameObject*> buildList_;
+    std::vector<SceneListener> sceneListeners_;
+    std::vector<std::string> sortingLayers_{"Default"};
+    std::vector<std::string> log_;
+    std::vector<InputEvent> events_;
+    uint64_t nextSerial_ = 1;
+    uint64_t nextSequence_ = 1;
+    uint64_t nextCallOrder_ = 1;
+    int building_ = 0;
+    bool pendingDestroy_ = false;
+    bool inUpdate_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,220 @@
+#include "platform/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Dump.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Script.h"
+
+namespace rt {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]\n"
+    "            [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]\n"
+    "            [--seconds S]\n";
+
+bool ParseInt(const std::string& s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0';
+}
+
+}  // namespace
+
+bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--lang") { if (!value(o.language)) return false; }
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--dump") { if (!value(o.dump)) return false; }
+        else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 0) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
+            o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--age") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 1 || n > 99) { error = "--age needs an age from 1 to 99, not '" + v + "'"; return false; }
+            o.age = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seconds = std::strtof(v.c_str(), &end);
+            if (v.empty() || !end || *end || o.seconds <= 0) { error = "--seconds needs a positive number, not '" + v + "'"; return false; }
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            long long w = 0, h = 0;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 || h < 120 ||
+                w > 8192 || h > 8192) {
+                error = "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    if (o.language.size() > 16) {
+        error = "--lang needs a language code such as es or en";
+        return false;
+    }
+    return true;
+}
+
+int RunProgram(int argc, char** argv, const GameHooks& hooks) {
+    ProgramOptions o;
+    std::string error;
+    if (!ParseProgramOptions(argc, argv, o, error)) {
+        std::fprintf(stderr, "tiko: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    // The whole script is checked before anything is opened, so a bad line changes nothing.
+    ScriptParse script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "tiko: cannot read script '%s'\n", o.script.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = ParseScript(text.str(), o.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "tiko: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+
+    std::unique_ptr<Platform> platform;
+    if (!o.headless) {
+        PlatformOptions po{false, o.width, o.height, o.fullscreen, "Tiko"};
+        platform = CreatePlatform(po);
+        if (!platform) {
+            std::fprintf(stderr, "tiko: no display available; running headless\n");
+            o.headless = true;
+        }
+    }
+    if (!platform) platform = CreatePlatform(PlatformOptions{true, o.width, o.height, false, "Tiko"});
+    if (!platform) {
+        std::fprintf(stderr, "tiko: cannot start the runtime\n");
+        return 1;
+    }
+
+    EngineOptions eo;
+    eo.dataDir = o.dataDir;
+    if (eo.dataDir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) eo.dataDir = std::string(xdg) + "/tiko";
+        else if (home && *home) eo.dataDir = std::string(home) + "/.local/share/tiko";
+    }
+    eo.seed = o.seed;
+    eo.language = o.language;
+    eo.autoplay = o.autoplay;
+    eo.startScene = o.scene;
+    Engine engine(eo, std::move(platform));
+    if (hooks.setup) hooks.setup(engine);
+    if (o.age > 0 && hooks.presetAge) hooks.presetAge(engine, o.age);
+
+    std::string first = hooks.firstScene;
+    if (first.empty() || !engine.scenes().Has(first)) first = o.scene;
+    if (!o.scene.empty() && !engine.scenes().Has(o.scene)) {
+        std::fprintf(stderr, "tiko: unknown scene '%s'\n", o.scene.c_str());
+        return 2;
+    }
+    if (first.empty() || !engine.scenes().Has(first)) {
+        std::fprintf(stderr, "tiko: no scene to start with\n");
+        return 1;
+    }
+    engine.scenes().LoadScene(first);
+
+    const bool hasScript = !script.commands.empty() || !o.script.empty();
+    ScriptRunner runner(std::move(script.commands));
+    const bool headless = o.headless;
+    const float limit = o.seconds > 0 ? o.seconds : (headless && !hasScript ? 30.f : -1.f);
+    SystemPort& system = *engine.platform().system;
+    double last = system.Seconds();
+    int exitCode = 0;
+    int shotCount = 0;
+    std::vector<InputEvent> events, input;
+    for (;;) {
+        events.clear();
+        input.clear();
+        system.PollEvents(events);
+        bool quit = false;
+        for (const InputEvent& e : events) {
+            using T = InputEvent::Type;
+            switch (e.type) {
+                case T::Quit: quit = true; break;
+                case T::ToggleFullscreen: system.SetFullscreen(!system.fullscreen()); break;
+                case T::Resized: engine.OnScreenResized(); break;
+                case T::FocusLost: engine.NotifyFocus(false); break;
+                case T::FocusGained: engine.NotifyFocus(true); break;
+                case T::Screenshot: {
+                    const std::string path = engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount) + ".png";
+                    if (engine.SaveScreenshot(path)) Log("Captura guardada en " + path);
+                    break;
+                }
+                default: input.push_back(e);
+            }
+        }
+        if (quit) break;
+        engine.PushDeviceEvents(input);
+        if (hasScript) {
+            const ScriptRunner::Status s = runner.Tick(engine);
+            if (s == ScriptRunner::Status::Failed) {
+                std::fprintf(stderr, "tiko: %s\n", runner.failure().c_str());
+                exitCode = 1;
+                break;
+            }
+            if (s != ScriptRunner::Status::Running) break;
+        }
+        float dt = 1.f / 60.f;
+        if (!headless && !hasScript) {
+            const double now = system.Seconds();
+            dt = static_cast<float>(now - last);
+            last = now;
+        }
+        engine.Step(dt);
+        if (engine.application().quitRequested()) break;
+        if (limit > 0 && engine.time().unscaledTime() >= limit) break;
+        if (!headless) {
+            engine.Render();
+            engine.platform().render->EndFrame();
+            system.WaitFrame();
+        }
+    }
+    if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
+    if (!o.dump.empty()) {
+        std::ofstream out(o.dump);
+        out << DumpJson(engine) << '\n';
+    }
+    return exitCode;
+}
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+// The base of everything drawn: sprites, text, particles. Draw order: sorting layer, then order within
+// the layer, then depth (farther first), then creation. A renderer draws only while it is enabled and
+// its object is active.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace rt {
+
+// One textured quad in the world: corners bottom-left, bottom-right, top-right, top-left of the picture.
+struct RenderItem {
+    uint32_t texture = 0;
+    Rect uv{0, 0, 1, 1};  // normalised, origin top-left
+    int textureWidth = 0, textureHeight = 0;
+    Vec3 corners[4];
+    Color tint;
+    bool mirrored = false;  // the transform mirrors (negative scale): its back is the front
+    int layer = 0;
+    int order = 0;
+    uint64_t serial = 0;
+};
+
+class Renderer : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    // World-space box around what is drawn (empty box at the position when nothing is).
+    virtual Bounds bounds() const = 0;
+    // Adds this frame's quads. Called only while the renderer is enabled and its object active.
+    virtual void Collect(std::vector<RenderItem>& out) = 0;
+
+    void Attached() override;
+    void Detached() override;
+
+protected:
+    RenderItem MakeItem() const;  // layer, order and serial filled in
+};
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#pragma once
+// Scenes by name. A scene is built by code: its builder creates the objects and sets the values a
+// designer would set on their components. Loading happens at the end of the frame in which it was asked
+// for: every object not kept across loads is destroyed, the new scene is built, its objects run Awake and
+// OnEnable, the scene-loaded notification goes out, and Start follows before their first Update.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class Engine;
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// A load started in the background; the scene replaces the current one once activation is allowed.
+class AsyncSceneLoad {
+public:
+    bool allowSceneActivation = false;
+    bool isDone() const { return done_; }
+    float progress() const { return done_ ? 1.f : 0.9f; }
+    const std::string& sceneName() const { return name_; }
+
+private:
+    friend class Engine;
+    friend class SceneManager;
+    std::string name_;
+    bool done_ = false;
+};
+
+class SceneManager {
+public:
+    void Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+    bool Has(const std::string& name) const { return builders_.count(name) > 0; }
+    std::vector<std::string> names() const;
+
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& activeScene() const { return active_; }
+
+private:
+    friend class Engine;
+    std::map<std::string, SceneBuilder> builders_;
+    std::string active_;
+    std::string requested_;
+    std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+};
+
+}  // namespace rt

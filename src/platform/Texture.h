@@ -1,0 +1,39 @@
+#pragma once
+// A picture uploaded to the render device. Pictures from SVG are rasterized at the screen's pixels per
+// world unit and raster again when that changes (a resized window), so sprites cut from them keep their
+// world size and stay sharp.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Math.h"
+
+namespace rt {
+
+class Texture {
+public:
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }    // pixels of the current raster
+    int height() const { return height_; }
+    // World size of the whole picture (an SVG's viewBox / 100).
+    Vec2 worldSize() const { return worldSize_; }
+    float pixelsPerUnit() const { return worldSize_.x > 0 ? static_cast<float>(width_) / worldSize_.x : 100.f; }
+    uint32_t deviceId() const { return deviceId_; }
+    bool placeholder() const { return placeholder_; }
+    // The raster in memory (kept for pictures that are cut or read back, such as the mosaic's).
+    const Image& image() const { return image_; }
+
+private:
+    friend class Assets;
+    std::string name_;
+    std::string svgText_;  // empty for pictures made in memory
+    int width_ = 0, height_ = 0;
+    Vec2 worldSize_{};
+    uint32_t deviceId_ = 0;
+    bool placeholder_ = false;
+    float rasterPpu_ = 0;
+    Image image_;
+};
+
+}  // namespace rt
