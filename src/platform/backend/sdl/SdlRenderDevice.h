@@ -1,0 +1,70 @@
+#pragma once
+// Drawing through SDL_Renderer: into the window (accelerated with vsync when the machine offers
+// it, else SDL's software renderer), or headless into an RGBA memory surface with the software
+// renderer, which needs no display at all.
+//
+// Cannot do: keep textures across a lost graphics device (SDL_RENDER_DEVICE_RESET); after one,
+// pictures already uploaded draw as nothing until they are uploaded again. In the software
+// renderer, turned copies are sampled without filtering: its filtered rotation costs five times
+// as much (83 ms against 16 ms for 100 turned 200x160 sprites over a 1080p background), more than
+// a frame.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/backend/BackendLog.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlWindow.h"
+
+namespace rt {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    // nullptr (with a logged line) when SDL cannot make the surface or the renderer.
+    static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height);
+    static std::unique_ptr<SdlRenderDevice> CreateForWindow(std::shared_ptr<SdlWindow> window);
+
+    SdlRenderDevice() = default;
+    // Whether presenting waits for the display's refresh (so the frame loop need not wait itself).
+    bool vsync() const { return vsync_; }
+
+    int width() const override;
+    int height() const override;
+    uint32_t CreateTexture(const Image& image) override;
+    void DestroyTexture(uint32_t texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawCopy(uint32_t texture, const Rect& sourcePixels, const Rect& destPixels, float angleDegrees, bool flipX,
+                  bool flipY, Color tint) override;
+    void DrawTriangles(uint32_t texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
+    void FillRect(const Rect& destPixels, Color color) override;
+    Image ReadPixels() override;
+    void EndFrame() override;
+
+private:
+    struct Texture {
+        SdlTexturePtr texture;
+        bool opaque = false;  // every texel has full alpha: drawn at full opacity it is a plain copy
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    };
+    Texture* Find(uint32_t texture);
+    // Sets only what changed since the texture's last draw.
+    static void Use(Texture& texture, SDL_BlendMode blend, SDL_ScaleMode scale);
+
+    // Declaration order is release order reversed: textures, then the renderer, then what it draws on.
+    std::shared_ptr<SdlWindow> window_;  // empty when headless
+    SdlSurfacePtr surface_;              // the headless frame
+    SdlRendererPtr renderer_;
+    std::vector<Texture> textures_;  // texture id n is slot n - 1
+    std::vector<uint32_t> freeIds_;
+    std::vector<SDL_Vertex> vertices_;  // reused by DrawTriangles so that a draw allocates nothing
+    bool vsync_ = false;
+    bool software_ = true;  // SDL's own renderer (headless, or a window without a graphics driver)
+    BackendLog log_;
+};
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+// The game's one window, shared by the render device (which draws into it) and the system port
+// (which reads its events and switches it to full screen). Keeps the video subsystem up while
+// either of them holds it.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlSubsystem.h"
+
+namespace rt {
+
+class SdlWindow {
+public:
+    // nullptr with a logged line when there is no display to open a window on.
+    static std::shared_ptr<SdlWindow> Open(const std::string& title, int width, int height, bool fullscreen);
+
+    explicit SdlWindow(std::unique_ptr<SdlSubsystem> video) : video_(std::move(video)) {}
+
+    SDL_Window* get() const { return window_.get(); }
+    // The drawable size in pixels (larger than the size in screen points on a high-DPI display).
+    void PixelSize(int& width, int& height) const;
+
+private:
+    std::unique_ptr<SdlSubsystem> video_;  // first: outlives the window
+    SdlWindowPtr window_;
+};
+
+}  // namespace rt
