@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     rt::GameHooks hooks;
     hooks.setup = [](rt::Engine& engine) { tiko::RegisterScenes(engine); };
-    hooks.firstScene = "";  // the start-up scene, once the game has one
+    hooks.firstScene = "Carga";  // the loading scene; until it exists, --scene names the first scene
     return rt::RunProgram(argc, argv, hooks);
 }

@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/DemoJumpCounter.h"
+#include "scenes/SceneKit.h"
 
 namespace tiko {
 
@@ -18,20 +19,12 @@ namespace {
 
 GameObject& SpriteObject(Engine& e, const std::string& name, const std::string& picture, Vec3 pos, float scale = 1.f,
                          Transform* parent = nullptr) {
-    GameObject& o = e.CreateObject(name, parent);
-    o.transform().SetLocalPosition(pos);
-    o.transform().SetLocalScale({scale, scale, 1});
-    o.AddComponent<SpriteRenderer>().sprite = e.assets().GetSprite(picture);
-    return o;
+    return kit::Sprite(e, name, picture, pos, scale, parent);
 }
 
 GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos, const std::string& font = "default") {
-    GameObject& o = e.CreateObject(name);
-    o.transform().SetLocalPosition(pos);
-    auto& t = o.AddComponent<TextMesh>();
-    t.SetText(text);
-    t.font = e.assets().GetFont(font);
-    t.characterSize = 0.7f;
+    GameObject& o = kit::Label(e, name, text, pos, 0.55f);
+    o.GetComponent<TextMesh>()->font = e.assets().GetFont(font);
     return o;
 }
 
@@ -40,10 +33,7 @@ GameObject& Label(Engine& e, const std::string& name, const std::string& text, V
 void BuildDemoScene(Engine& e) {
     if (!e.assets().GetFont("cjk")) e.assets().RegisterFont({"cjk", "WenQuanYi Micro Hei", false});
 
-    GameObject& cam = e.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetLocalPosition({0, 0, -10});
-    cam.AddComponent<Camera>();
+    kit::Camera(e);
 
     SpriteObject(e, "Fondo", "puzzle_sea", {0, 0, 5}, 2.7f).GetComponent<SpriteRenderer>()->sortingLayer = "Fondo";
 
@@ -78,10 +68,10 @@ void BuildDemoScene(Engine& e) {
     cardAnim.controller = cardController;
 
     // Text in four scripts.
-    Label(e, "TextoLatino", "¡Hola! Ça va? Grüß dich", {4.f, 3.4f, 0});
-    Label(e, "TextoCirilico", "Привет, друзья!", {4.f, 2.5f, 0});
-    Label(e, "TextoChino", "你好，朋友们！", {4.f, 1.6f, 0}, "cjk");
-    Label(e, "TextoCoreano", "안녕, 친구들!", {4.f, 0.7f, 0}, "cjk");
+    Label(e, "TextoLatino", "¡Hola! Ça va? Grüß dich", {3.5f, 3.5f, 0});
+    Label(e, "TextoCirilico", "Привет, друзья!", {3.5f, 2.7f, 0});
+    Label(e, "TextoChino", "你好，朋友们！", {3.5f, 1.9f, 0}, "cjk");
+    Label(e, "TextoCoreano", "안녕, 친구들!", {3.5f, 1.1f, 0}, "cjk");
     auto& outlined = Label(e, "TextoContorno", "12", {5.5f, -2.2f, 0}).GetComponent<TextMesh>()[0];
     outlined.characterSize = 1.4f;
     outlined.SetColor(Color::White());

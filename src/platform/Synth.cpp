@@ -1,0 +1,886 @@
+#include "platform/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rt {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+// Falls to zero aim this far below zero (as a share of where they start) and stop on crossing it,
+// so they reach true silence at their stated time instead of creeping towards it for ever.
+constexpr float kUndershoot = 0.02f;
+constexpr float kLnUndershoot = 3.9318256327243257f;  // ln((1 + kUndershoot) / kUndershoot)
+constexpr float kSemitoneLn = 0.05776226504666211f;  // ln(2) / 12
+
+// Oscillator phases are 32-bit fixed-point turns: adding wraps around for free.
+constexpr float kTurn = 1.f / 4294967296.f;
+
+// sin(2 pi x) for x in [-0.5, 0.5]: folded onto a quarter wave, then a polynomial accurate to about
+// 1e-4. Branch-free, so the compiler runs it four samples at a time; std::sin would be several times
+// slower, and a whole bank of music is rendered at start-up.
+inline float SineTurn(float x) {
+    const float a = std::fabs(x);
+    const float z = std::copysign(std::min(a, 0.5f - a), x) * kTwoPi;
+    const float z2 = z * z;
+    return z * (1.f + z2 * (-1.f / 6.f + z2 * (1.f / 120.f + z2 * (-1.f / 5040.f))));
+}
+
+// sin(2 pi t) for t in [0, 1).
+inline float Sine01(float t) { return SineTurn(t < 0.5f ? t : t - 1.f); }
+
+inline float SinePhase(uint32_t p) { return SineTurn(static_cast<float>(static_cast<int32_t>(p)) * kTurn); }
+
+inline float TrianglePhase(uint32_t p) {
+    return 1.f - 4.f * std::fabs(static_cast<float>(static_cast<int32_t>(p - 0x40000000u)) * kTurn);
+}
+
+// max() as arithmetic: unlike std::max it leaves no branch for the optimizer to keep, so the loops
+// below still run four samples at a time under strict floating-point rules.
+inline float SmoothMax(float a, float b) { return 0.5f * (a + b + std::fabs(a - b)); }
+
+// Smooths the jump of a saw or pulse edge over one sample, which keeps high notes free of aliasing:
+// -(1 - t/dt)^2 just after the edge, (1 + (t - 1)/dt)^2 just before it.
+inline float PolyBlep(float t, float invDt) {
+    const float after = SmoothMax(0.f, 1.f - t * invDt);
+    const float before = SmoothMax(0.f, 1.f + (t - 1.f) * invDt);
+    return before * before - after * after;
+}
+
+inline float PhaseToUnit(uint32_t p) { return static_cast<float>(static_cast<int32_t>(p >> 8)) * (1.f / 16777216.f); }
+
+inline float SawWave(uint32_t p, float invDt) {
+    const float t = PhaseToUnit(p);
+    return 2.f * t - 1.f - PolyBlep(t, invDt);
+}
+
+// `down` is the phase offset of the falling edge, (1 - width) of a turn.
+inline float PulseWave(uint32_t p, uint32_t down, float invDt, float width) {
+    const float t = PhaseToUnit(p);
+    const float level = std::copysign(1.f, width - t);
+    // Less the pulse's mean, so a thin pulse does not thump when its envelope moves.
+    return level + PolyBlep(t, invDt) - PolyBlep(PhaseToUnit(p + down), invDt) - (2.f * width - 1.f);
+}
+
+float DecayCoefficient(float seconds, int rate) {
+    const float samples = std::max(1.f, seconds * static_cast<float>(rate));
+    return std::exp(-kLnUndershoot / samples);
+}
+
+// Envelope and oscillators work on blocks of this many samples, each stage a tight loop.
+constexpr size_t kBlock = 64;
+
+// The envelope of one voice. Its falls are computed in closed form over a block (level - target
+// shrinks by a fixed power per sample), so no sample waits on the one before it.
+class EnvelopeRun {
+public:
+    EnvelopeRun(const Envelope& e, int rate, size_t holdSamples)
+        : _sustain(std::clamp(e.sustain, 0.f, 1.f)),
+          _attackStep(1.f / std::max(1.f, e.attack * static_cast<float>(rate))),
+          _holdLeft(holdSamples) {
+        Powers(DecayCoefficient(e.decay, rate), _decayPow);
+        Powers(DecayCoefficient(e.release, rate), _releasePow);
+    }
+
+    bool Done() const { return _stage == Stage::Done; }
+
+    float Next() {
+        float level = 0.f;
+        return Fill(&level, 1) == 1 ? level : 0.f;
+    }
+
+    // Fills up to n ≤ kBlock levels; returns how many, fewer once the envelope has ended.
+    size_t Fill(float* out, size_t n) {
+        size_t k = 0;
+        while (k < n && _stage != Stage::Done) {
+            if (_holdLeft == 0 && _stage != Stage::Release) {
+                _stage = Stage::Release;
+                _target = -kUndershoot * std::max(_level, 1e-4f);
+            }
+            size_t span = n - k;
+            if (_stage != Stage::Release) span = std::min(span, _holdLeft);
+            size_t m = 0;
+            if (_stage == Stage::Attack) {
+                const size_t toTop = static_cast<size_t>(std::ceil((1.f - _level) / _attackStep));
+                m = std::min(span, std::max<size_t>(1, toTop));
+                for (size_t j = 0; j < m; ++j) out[k + j] = std::min(1.f, _level + _attackStep * static_cast<float>(j + 1));
+                _level = out[k + m - 1];
+                if (_level >= 1.f) {
+                    _stage = Stage::Decay;
+                    _target = _sustain > 0.f ? _sustain : -kUndershoot;
+                }
+            } else {
+                const float* pow = _stage == Stage::Decay ? _decayPow : _releasePow;
+                const float target = _target;
+                const float distance = _level - target;
+                m = span;
+                for (size_t j = 0; j < m; ++j) out[k + j] = target + distance * pow[j + 1];
+                if (out[k + m - 1] <= 0.f) {
+                    // The fall crossed zero in this block: end on the first silent sample.
+                    size_t j = 0;
+                    while (out[k + j] > 0.f) ++j;
+                    out[k + j] = 0.f;
+                    m = j + 1;
+                    _level = 0.f;
+                    _stage = Stage::Done;
+                } else {
+                    _level = out[k + m - 1];
+                }
+            }
+            if (_stage != Stage::Release && _stage != Stage::Done) _holdLeft -= m;
+            k += m;
+        }
+        return k;
+    }
+
+private:
+    enum class Stage { Attack, Decay, Release, Done };
+    static void Powers(float coef, float* pow) {
+        pow[0] = 1.f;
+        for (size_t j = 1; j <= kBlock; ++j) pow[j] = pow[j - 1] * coef;
+    }
+
+    float _sustain;
+    float _attackStep;
+    size_t _holdLeft;
+    float _decayPow[kBlock + 1];
+    float _releasePow[kBlock + 1];
+    Stage _stage = Stage::Attack;
+    float _level = 0.f;
+    float _target = 0.f;
+};
+
+// Walks a curve one sample at a time, moving between points on a log scale (even steps in pitch).
+class CurveWalker {
+public:
+    CurveWalker(const Curve& curve, int rate) : _curve(curve), _rate(rate) {
+        if (_curve.empty()) {
+            _value = 0.f;
+            _left = std::numeric_limits<size_t>::max();
+        } else {
+            _value = _curve[0].value;
+            _target = _value;
+            _left = Samples(0.0, _curve[0].time);
+        }
+    }
+
+    float Next() {
+        while (_left == 0) Advance();
+        const float out = _value;
+        --_left;
+        _value = _left == 0 ? _target : _value * _ratio;
+        return out;
+    }
+
+    void Fill(float* out, size_t n) {
+        for (size_t k = 0; k < n; ++k) out[k] = Next();
+    }
+    bool Constant() const { return _curve.size() <= 1; }
+
+    float Max() const {
+        float m = 0.f;
+        for (const CurvePoint& p : _curve) m = std::max(m, p.value);
+        return m;
+    }
+
+private:
+    size_t Samples(double from, double to) const {
+        return static_cast<size_t>(std::max(0.0, std::round((to - from) * _rate)));
+    }
+    void Advance() {
+        if (_next >= _curve.size()) {
+            _ratio = 1.f;
+            _left = std::numeric_limits<size_t>::max();
+            return;
+        }
+        const CurvePoint& from = _curve[_next - 1];
+        const CurvePoint& to = _curve[_next];
+        ++_next;
+        _value = from.value;
+        _target = to.value;
+        _left = Samples(from.time, to.time);
+        if (_left > 0 && from.value > 0.f && to.value > 0.f) {
+            _ratio = static_cast<float>(std::pow(static_cast<double>(to.value) / from.value, 1.0 / _left));
+        } else {
+            _ratio = 1.f;
+            _value = to.value;
+        }
+    }
+
+    const Curve& _curve;
+    int _rate;
+    size_t _next = 1;
+    size_t _left = 0;
+    float _value = 0.f;
+    float _target = 0.f;
+    float _ratio = 1.f;
+};
+
+// Topology-preserving state-variable filter: stable while its frequency moves, as sweeps need.
+struct Svf {
+    float k = 1.f, a1 = 0.f, a2 = 0.f, a3 = 0.f;
+    float ic1 = 0.f, ic2 = 0.f;
+    float low = 0.f, band = 0.f, high = 0.f;
+
+    void Set(float hz, float q, int rate) {
+        const float nyquistSafe = 0.45f * static_cast<float>(rate);
+        const float g = std::tan(3.14159265f * std::clamp(hz, 10.f, nyquistSafe) / static_cast<float>(rate));
+        k = 1.f / std::max(q, 0.05f);
+        a1 = 1.f / (1.f + g * (g + k));
+        a2 = g * a1;
+        a3 = g * a2;
+    }
+    void Process(float v0) {
+        const float v3 = v0 - ic2;
+        const float v1 = a1 * ic1 + a2 * v3;
+        const float v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2.f * v1 - ic1;
+        ic2 = 2.f * v2 - ic2;
+        low = v2;
+        band = v1;
+        high = v0 - k * v1 - v2;
+    }
+    // Band output scaled to unit gain at the centre.
+    float Band() const { return k * band; }
+    float Output(FilterMode mode) const {
+        switch (mode) {
+            case FilterMode::LowPass:
+                return low;
+            case FilterMode::BandPass:
+                return Band();
+            case FilterMode::HighPass:
+                return high;
+        }
+        return 0.f;
+    }
+};
+
+// Filter coefficients are refreshed every this many samples while a filter sweeps.
+constexpr size_t kControlBlock = 16;
+
+bool NearlyWhole(double value) { return std::fabs(value - std::round(value)) < 1e-6; }
+
+// The repeats of an echo alone: the input delayed, each repeat `feedback` times the last and a little
+// darker, as an echo off a far wall is.
+std::vector<float> EchoLine(const std::vector<float>& in, size_t delay, float feedback, float damping, int rate) {
+    std::vector<float> line(in.size(), 0.f);
+    if (delay == 0 || delay >= in.size()) return line;
+    const float w = kTwoPi * damping / static_cast<float>(rate);
+    const float a = w / (1.f + w);
+    float smooth = 0.f;
+    for (size_t i = delay; i < in.size(); ++i) {
+        smooth += a * (in[i - delay] + feedback * line[i - delay] - smooth);
+        line[i] = smooth;
+    }
+    return line;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Score notation
+
+namespace {
+
+// Locale-free number parsing: "3", ".5", "1.25", "1/3".
+bool ParseNumber(std::string_view text, double& out) {
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        double num = 0.0, den = 0.0;
+        if (!ParseNumber(text.substr(0, slash), num) || !ParseNumber(text.substr(slash + 1), den) ||
+            den <= 0.0) {
+            return false;
+        }
+        out = num / den;
+        return true;
+    }
+    if (text.empty()) return false;
+    double value = 0.0, scale = 0.0;
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (scale == 0.0) {
+                value = value * 10.0 + (c - '0');
+            } else {
+                value += (c - '0') * scale;
+                scale *= 0.1;
+            }
+        } else if (c == '.' && scale == 0.0) {
+            scale = 0.1;
+        } else {
+            return false;
+        }
+    }
+    out = value;
+    return digits;
+}
+
+// "C4" → 60, "F#5" → 78, "Bb3" → 58, "69" → 69.
+bool ParsePitch(std::string_view text, int& midi) {
+    if (text.empty()) return false;
+    if (text[0] >= '0' && text[0] <= '9') {
+        double number = 0.0;
+        if (!ParseNumber(text, number) || !NearlyWhole(number) || number > 127.0) return false;
+        midi = static_cast<int>(number);
+        return true;
+    }
+    static constexpr int kSteps[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    const char letter = static_cast<char>(text[0] & ~0x20);
+    if (letter < 'A' || letter > 'G') return false;
+    int note = kSteps[letter - 'A'];
+    size_t i = 1;
+    for (; i < text.size() && (text[i] == '#' || text[i] == 'b'); ++i) note += text[i] == '#' ? 1 : -1;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    if (i == text.size()) return false;
+    int octave = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        octave = octave * 10 + (text[i] - '0');
+    }
+    midi = (negative ? -octave : octave) * 12 + 12 + note;
+    return midi >= 0 && midi <= 127;
+}
+
+template <typename Fn>
+void ForEachWord(std::string_view text, Fn&& fn) {
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
+        size_t end = i;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\t') ++end;
+        if (end > i) fn(text.substr(i, end - i));
+        i = end;
+    }
+}
+
+}  // namespace
+
+size_t Score::Samples(int sampleRate) const { return SampleAt(Beats(), sampleRate); }
+
+size_t Score::SampleAt(double beat, int sampleRate) const {
+    return static_cast<size_t>(std::llround(beat * 60.0 * sampleRate / tempo));
+}
+
+Track& Score::Melody(const Instrument& instrument, float gain, std::string_view notation) {
+    Track& track = tracks.emplace_back();
+    track.instrument = instrument;
+    track.gain = gain;
+    const std::string label = "track " + std::to_string(tracks.size() - 1);
+    double beat = 0.0;
+    double length = 1.0;
+    ForEachWord(notation, [&](std::string_view word) {
+        if (word == "|") {
+            if (!NearlyWhole(beat / beatsPerBar)) {
+                problems.push_back(label + ": bar line at beat " + std::to_string(beat));
+            }
+            return;
+        }
+        const size_t colon = word.find(':');
+        const std::string_view head = word.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            double parsed = 0.0;
+            if (ParseNumber(word.substr(colon + 1), parsed) && parsed > 0.0) {
+                length = parsed;
+            } else {
+                problems.push_back(label + ": bad length in '" + std::string(word) + "'");
+            }
+        }
+        if (head != "r") {
+            int chordIndex = 0;
+            size_t start = 0;
+            while (start <= head.size()) {
+                const size_t plus = std::min(head.find('+', start), head.size());
+                int midi = 0;
+                if (ParsePitch(head.substr(start, plus - start), midi)) {
+                    track.notes.push_back({beat, length, midi, 1.f, chordIndex++});
+                } else {
+                    problems.push_back(label + ": unknown note '" + std::string(word) + "'");
+                }
+                start = plus + 1;
+            }
+        }
+        beat += length;
+    });
+    track.length = beat;
+    if (std::fabs(beat - Beats()) > 1e-6) {
+        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " +
+                           std::to_string(Beats()));
+    }
+    return track;
+}
+
+Track& Score::Rhythm(float gain, double stepBeats, std::string_view pattern) {
+    Track& track = tracks.emplace_back();
+    track.gain = gain;
+    track.drums = true;
+    const std::string label = "track " + std::to_string(tracks.size() - 1);
+    double beat = 0.0;
+    for (char c : pattern) {
+        if (c == ' ' || c == '\n' || c == '\t') continue;
+        if (c == '|') {
+            if (!NearlyWhole(beat / beatsPerBar)) {
+                problems.push_back(label + ": bar line at beat " + std::to_string(beat));
+            }
+            continue;
+        }
+        if (c != '.' && c != '-') {
+            const bool accent = c >= 'A' && c <= 'Z';
+            int drum = -1;
+            switch (c | 0x20) {
+                case 'k': drum = static_cast<int>(Drum::Kick); break;
+                case 's': drum = static_cast<int>(Drum::Snare); break;
+                case 'h': drum = static_cast<int>(Drum::Hat); break;
+                case 'x': drum = static_cast<int>(Drum::Shaker); break;
+                case 'w': drum = static_cast<int>(Drum::Wood); break;
+                case 't': drum = static_cast<int>(Drum::Tick); break;
+                case 'c': drum = static_cast<int>(Drum::Clap); break;
+                default: break;
+            }
+            if (drum < 0) {
+                problems.push_back(label + ": unknown hit '" + std::string(1, c) + "'");
+            } else {
+                track.notes.push_back({beat, stepBeats, drum, accent ? 1.f : 0.6f, 0});
+            }
+        }
+        beat += stepBeats;
+    }
+    track.length = beat;
+    if (std::fabs(beat - Beats()) > 1e-6) {
+        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " +
+                           std::to_string(Beats()));
+    }
+    return track;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rendering
+
+Synth::Synth(int sampleRate, double seconds)
+    : _rate(std::max(1, sampleRate)), _samples(static_cast<size_t>(std::max(0.0, seconds) * _rate + 0.5), 0.f) {}
+
+size_t Synth::SampleOf(double seconds) const {
+    return static_cast<size_t>(std::max(0.0, std::round(seconds * _rate)));
+}
+
+double Synth::MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+float Synth::DbToGain(float db) { return std::pow(10.f, db / 20.f); }
+float Synth::GainToDb(float gain) { return gain > 0.f ? 20.f * std::log10(gain) : -200.f; }
+
+void Synth::Tone(double at, double hold, float hz, const Instrument& instrument, float gain) {
+    Tone(at, hold, Curve{{0.f, hz}}, instrument, gain);
+}
+
+void Synth::Note(double at, double hold, double midi, const Instrument& instrument, float gain) {
+    const float hz = static_cast<float>(MidiToHz(midi));
+    if (instrument.glide != 0.f) {
+        const float from = hz * std::exp(instrument.glide * kSemitoneLn);
+        Tone(at, hold, Curve{{0.f, from}, {instrument.glideTime, hz}}, instrument, gain);
+    } else {
+        Tone(at, hold, Curve{{0.f, hz}}, instrument, gain);
+    }
+}
+
+void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& ins, float gain) {
+    const size_t start = SampleOf(at);
+    if (start >= _samples.size() || pitch.empty()) return;
+    const float rate = static_cast<float>(_rate);
+    const float invRate = 1.f / rate;
+
+    EnvelopeRun envelope(ins.envelope, _rate, SampleOf(hold));
+    CurveWalker walker(pitch, _rate);
+    NoiseSource noise(static_cast<uint32_t>(start) ^ 0xA5A5u);
+
+    // A partial at or above the Nyquist frequency would fold back as a stray tone: leave it out.
+    const float partialLevel = walker.Max() * ins.partialRatio < 0.45f * rate ? ins.partialLevel : 0.f;
+    const float partialCoef =
+        partialLevel > 0.f ? std::exp(-1.f / std::max(1.f, ins.partialDecay * rate)) : 0.f;
+    const float partialCoefBlock = std::pow(partialCoef, static_cast<float>(kBlock));
+    float partialAmp = partialLevel;
+    const bool chorus = ins.detune != 0.f;
+    const float detuneRatio = chorus ? std::exp(ins.detune / 100.f * kSemitoneLn) : 1.f;
+
+    const bool filtered = ins.cutoff > 0.f;
+    const float follow = std::clamp(ins.cutoffFollow, 0.f, 1.f);
+    const bool vibrato = ins.vibratoDepth != 0.f;
+    const float vibratoDepth = ins.vibratoDepth * kSemitoneLn;
+    const float vibratoRamp = ins.vibratoDelay > 0.f ? invRate / ins.vibratoDelay : 1.f;
+    const float vibratoStep = ins.vibratoRate * invRate;
+    const float tremoloStep = ins.tremoloRate * invRate;
+    const float tremoloDepth = std::clamp(ins.tremoloDepth, 0.f, 1.f);
+    const float pulseWidth = std::clamp(ins.width, 0.02f, 0.98f);
+    const uint32_t pulseDown = static_cast<uint32_t>(static_cast<double>(1.f - pulseWidth) * 4294967296.0);
+    const bool steady = walker.Constant() && !vibrato;
+    const float steadyDt = std::min(walker.Next() * invRate, 0.49f);
+
+    float env[kBlock], dt[kBlock], osc[kBlock], tmp[kBlock];
+    uint32_t inc[kBlock], ph[kBlock];
+    uint32_t phase = 0, phaseB = 0, phaseP = 0;
+    float lfo = 0.f, trem = 0.75f, vibAmount = 0.f;
+    float low1 = 0.f, low2 = 0.f;
+    float* out = _samples.data();
+    for (size_t pos = start; pos < _samples.size();) {
+        const size_t n = envelope.Fill(env, std::min(kBlock, _samples.size() - pos));
+        if (n == 0) break;
+        const float count = static_cast<float>(n);
+        if (steady) {
+            std::fill(dt, dt + n, steadyDt);
+        } else {
+            if (walker.Constant()) {
+                std::fill(dt, dt + n, steadyDt);
+            } else {
+                walker.Fill(dt, n);
+                for (size_t k = 0; k < n; ++k) dt[k] *= invRate;
+            }
+            if (vibrato) {
+                // The vibrato moves along a straight line within each block.
+                const float from = 1.f + vibratoDepth * vibAmount * Sine01(lfo);
+                lfo += vibratoStep * count;
+                lfo -= std::floor(lfo);
+                vibAmount = std::min(1.f, vibAmount + vibratoRamp * count);
+                const float to = 1.f + vibratoDepth * vibAmount * Sine01(lfo);
+                const float step = (to - from) / count;
+                for (int k = 0; k < static_cast<int>(n); ++k) dt[k] *= from + step * static_cast<float>(k);
+            }
+        }
+        const auto advance = [&](uint32_t& p, float ratio) {
+            for (size_t k = 0; k < n; ++k) {
+                inc[k] = static_cast<uint32_t>(static_cast<int32_t>(std::min(dt[k] * ratio, 0.49f) * 4294967296.f));
+            }
+            for (size_t k = 0; k < n; ++k) {
+                ph[k] = p;
+                p += inc[k];
+            }
+        };
+        const auto wave = [&](Wave w, float ratio, float* dst) {
+            switch (w) {
+                case Wave::Sine:
+                    for (size_t k = 0; k < n; ++k) dst[k] = SinePhase(ph[k]);
+                    break;
+                case Wave::Triangle:
+                    for (size_t k = 0; k < n; ++k) dst[k] = TrianglePhase(ph[k]);
+                    break;
+                case Wave::Saw:
+                    for (size_t k = 0; k < n; ++k) dst[k] = SawWave(ph[k], 1.f / SmoothMax(dt[k] * ratio, 1e-6f));
+                    break;
+                case Wave::Pulse:
+                    for (size_t k = 0; k < n; ++k) {
+                        dst[k] = PulseWave(ph[k], pulseDown, 1.f / SmoothMax(dt[k] * ratio, 1e-6f), pulseWidth);
+                    }
+                    break;
+                case Wave::Noise:
+                    for (size_t k = 0; k < n; ++k) dst[k] = noise.Next();
+                    break;
+            }
+        };
+        advance(phase, 1.f);
+        wave(ins.wave, 1.f, osc);
+        if (chorus) {
+            advance(phaseB, detuneRatio);
+            wave(ins.wave, detuneRatio, tmp);
+            for (size_t k = 0; k < n; ++k) osc[k] = 0.5f * (osc[k] + tmp[k]);
+        }
+        if (partialLevel > 0.f) {
+            advance(phaseP, ins.partialRatio);
+            // The partial fades along a straight line within each block.
+            const float end = partialAmp * (n == kBlock ? partialCoefBlock : std::pow(partialCoef, static_cast<float>(n)));
+            const float step = (end - partialAmp) / static_cast<float>(n);
+            for (int k = 0; k < static_cast<int>(n); ++k) {
+                osc[k] += (partialAmp + step * static_cast<float>(k)) * SinePhase(ph[k]);
+            }
+            partialAmp = end;
+        }
+        if (filtered) {
+            // The cutoff follows the envelope at block rate, which is far finer than the ear hears.
+            const float fc = ins.cutoff * (1.f - follow + follow * env[0]);
+            const float w = kTwoPi * fc * invRate;
+            const float a = w / (1.f + w);
+            for (size_t k = 0; k < n; ++k) {
+                low1 += a * (osc[k] - low1);
+                low2 += a * (low1 - low2);
+                osc[k] = low2;
+            }
+        }
+        if (tremoloDepth > 0.f) {
+            for (size_t k = 0; k < n; ++k) {
+                env[k] *= 1.f - tremoloDepth * 0.5f * (1.f - Sine01(trem));
+                trem += tremoloStep;
+                trem -= trem >= 1.f ? 1.f : 0.f;
+            }
+        }
+        float* dst = out + pos;
+        for (size_t k = 0; k < n; ++k) dst[k] += osc[k] * env[k] * gain;
+        pos += n;
+        if (envelope.Done()) break;
+    }
+}
+
+void Synth::Hiss(double at, double hold, const NoiseBand& band, const Envelope& shape, float gain,
+                 uint32_t seed) {
+    const size_t start = SampleOf(at);
+    if (start >= _samples.size()) return;
+    EnvelopeRun envelope(shape, _rate, SampleOf(hold));
+    CurveWalker cutoff(band.cutoff, _rate);
+    NoiseSource noise(seed);
+    Svf filter;
+    float* out = _samples.data();
+    for (size_t i = start, n = 0; i < _samples.size(); ++i, ++n) {
+        const float env = envelope.Next();
+        if (envelope.Done()) break;
+        const float fc = cutoff.Next();
+        if (n % kControlBlock == 0) filter.Set(fc, band.q, _rate);
+        filter.Process(noise.Next());
+        out[i] += filter.Output(band.mode) * env * gain;
+    }
+}
+
+void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) { AddHit(at, drum, gain, seed); }
+
+// The drums are soft on purpose: rounded kicks, short hats, wood instead of cymbals.
+void Synth::AddHit(double at, Drum drum, float gain, uint32_t seed) {
+    switch (drum) {
+        case Drum::Kick: {
+            Instrument body;
+            body.envelope = {0.002f, 0.32f, 0.f, 0.05f};
+            Tone(at, 0.3, Curve{{0.f, 150.f}, {0.045f, 58.f}, {0.3f, 50.f}}, body, gain);
+            Hiss(at, 0.004, {FilterMode::LowPass, {{0.f, 2500.f}}, 0.7f}, {0.0005f, 0.012f, 0.f, 0.01f},
+                 0.25f * gain, seed);
+            break;
+        }
+        case Drum::Snare: {
+            Instrument body;
+            body.wave = Wave::Triangle;
+            body.envelope = {0.001f, 0.09f, 0.f, 0.03f};
+            Tone(at, 0.09, Curve{{0.f, 230.f}, {0.03f, 180.f}}, body, 0.45f * gain);
+            Hiss(at, 0.16, {FilterMode::BandPass, {{0.f, 3200.f}, {0.15f, 2200.f}}, 0.6f},
+                 {0.001f, 0.16f, 0.f, 0.04f}, 0.7f * gain, seed);
+            break;
+        }
+        case Drum::Hat:
+            Hiss(at, 0.05, {FilterMode::HighPass, {{0.f, 6500.f}}, 0.8f}, {0.0008f, 0.045f, 0.f, 0.02f},
+                 0.45f * gain, seed);
+            break;
+        case Drum::Shaker:
+            Hiss(at, 0.07, {FilterMode::BandPass, {{0.f, 5500.f}}, 1.1f}, {0.012f, 0.06f, 0.f, 0.03f},
+                 0.5f * gain, seed);
+            break;
+        case Drum::Wood:
+        case Drum::Tick: {
+            const float hz = drum == Drum::Wood ? 820.f : 1650.f;
+            const float decay = drum == Drum::Wood ? 0.07f : 0.035f;
+            Instrument block;
+            block.envelope = {0.0008f, decay, 0.f, 0.01f};
+            block.partialRatio = 2.76f;
+            block.partialLevel = 0.35f;
+            block.partialDecay = decay * 0.3f;
+            Tone(at, decay, hz, block, 0.8f * gain);
+            Hiss(at, 0.003, {FilterMode::BandPass, {{0.f, hz * 2.f}}, 1.5f}, {0.0005f, 0.006f, 0.f, 0.004f},
+                 0.3f * gain, seed);
+            break;
+        }
+        case Drum::Clap: {
+            const NoiseBand band{FilterMode::BandPass, {{0.f, 1300.f}}, 1.4f};
+            for (int burst = 0; burst < 3; ++burst) {
+                Hiss(at + burst * 0.009, 0.006, band, {0.0005f, 0.008f, 0.f, 0.004f}, 0.7f * gain,
+                     seed + static_cast<uint32_t>(burst));
+            }
+            Hiss(at + 0.027, 0.12, band, {0.001f, 0.12f, 0.f, 0.03f}, 0.6f * gain, seed + 7u);
+            break;
+        }
+    }
+}
+
+void Synth::Speak(const Syllable& syl, uint32_t seed) {
+    const size_t start = SampleOf(syl.at);
+    if (start >= _samples.size()) return;
+    const float rate = static_cast<float>(_rate);
+    const float invRate = 1.f / rate;
+    const size_t breathIn = SampleOf(syl.aspiration);
+    const size_t holdSamples = std::max<size_t>(1, SampleOf(syl.hold));
+
+    EnvelopeRun voice(syl.envelope, _rate, holdSamples);
+    EnvelopeRun breathEnv({0.01f, 0.f, 1.f, 0.03f}, _rate, breathIn);
+    CurveWalker pitch(syl.pitch, _rate);
+    NoiseSource noise(seed);
+    Svf formant[3];
+    const float vibratoDepth = syl.vibratoDepth * kSemitoneLn;
+    const float vibratoStep = syl.vibratoRate * invRate;
+
+    uint32_t phase = 0;
+    float lfo = 0.f, source = 0.f, level2 = syl.from.level2, level3 = syl.from.level3;
+    float* out = _samples.data();
+    for (size_t i = start, n = 0; i < _samples.size(); ++i, ++n) {
+        const bool voiced = n >= breathIn;
+        const float puff = breathIn > 0 && !breathEnv.Done() ? breathEnv.Next() : 0.f;
+        const float env = voiced ? voice.Next() : 0.f;
+        if (voiced && voice.Done()) break;
+
+        if (n % kControlBlock == 0) {
+            // The mouth moves over the held part of the syllable.
+            const float t = voiced ? std::min(1.f, static_cast<float>(n - breathIn) / holdSamples) : 0.f;
+            const float f[3] = {syl.from.f1 + t * (syl.to.f1 - syl.from.f1),
+                                syl.from.f2 + t * (syl.to.f2 - syl.from.f2),
+                                syl.from.f3 + t * (syl.to.f3 - syl.from.f3)};
+            // Bandwidths widen with frequency, broad enough that a high child's voice, whose
+            // harmonics lie far apart, still lights up every formant.
+            for (int k = 0; k < 3; ++k) formant[k].Set(f[k], f[k] / (60.f + 0.12f * f[k]), _rate);
+            level2 = syl.from.level2 + t * (syl.to.level2 - syl.from.level2);
+            level3 = syl.from.level3 + t * (syl.to.level3 - syl.from.level3);
+        }
+
+        float hz = voiced ? pitch.Next() : 0.f;
+        hz *= 1.f + vibratoDepth * Sine01(lfo);
+        lfo += vibratoStep;
+        lfo -= lfo >= 1.f ? 1.f : 0.f;
+        const float dt = std::min(hz * invRate, 0.49f);
+        const float buzz = voiced && dt > 0.f ? SawWave(phase, 1.f / dt) : 0.f;
+        phase += static_cast<uint32_t>(static_cast<int32_t>(dt * 4294967296.f));
+        // A gentle low-pass turns the bright saw into a softer glottal buzz.
+        source += 0.35f * (buzz - source);
+
+        const float air = noise.Next();
+        const float excitation = env * ((1.f - syl.breath) * source * 2.f + syl.breath * air) + puff * air;
+        formant[0].Process(excitation);
+        formant[1].Process(excitation);
+        formant[2].Process(excitation);
+        out[i] += syl.gain * (formant[0].Band() + level2 * formant[1].Band() + level3 * formant[2].Band());
+    }
+}
+
+void Synth::PlayTrack(const Score& score, size_t index, double at) {
+    const double secondsPerBeat = score.SecondsPerBeat();
+    const Track& track = score.tracks[index];
+    for (size_t n = 0; n < track.notes.size(); ++n) {
+        const rt::Note& note = track.notes[n];
+        const double when = at + note.beat * secondsPerBeat + note.chordIndex * track.strum;
+        if (track.drums) {
+            const uint32_t seed = static_cast<uint32_t>(index * 7919u + n * 104729u + 17u);
+            AddHit(when, static_cast<Drum>(note.midi), track.gain * note.velocity, seed);
+            continue;
+        }
+        // A light metric accent: downbeats lead, off-beats lean back.
+        const bool onBeat = NearlyWhole(note.beat);
+        const bool downbeat = onBeat && NearlyWhole(note.beat / score.beatsPerBar);
+        const float accent = downbeat ? 1.f : onBeat ? 0.88f : 0.78f;
+        Note(when, note.beats * secondsPerBeat * track.gate, note.midi, track.instrument,
+             track.gain * note.velocity * accent);
+    }
+}
+
+void Synth::Play(const Score& score, double at) {
+    std::vector<float> send;
+    for (size_t t = 0; t < score.tracks.size(); ++t) {
+        const float echo = score.tracks[t].echo;
+        if (echo <= 0.f) {
+            PlayTrack(score, t, at);
+            continue;
+        }
+        // A track with an echo is rendered on its own, so that only it feeds the echo.
+        if (send.empty()) send.assign(_samples.size(), 0.f);
+        std::vector<float> dry(_samples.size(), 0.f);
+        dry.swap(_samples);
+        PlayTrack(score, t, at);
+        dry.swap(_samples);
+        for (size_t i = 0; i < dry.size(); ++i) {
+            _samples[i] += dry[i];
+            send[i] += echo * dry[i];
+        }
+    }
+    if (send.empty()) return;
+    const std::vector<float> repeats =
+        EchoLine(send, SampleOf(score.echoBeats * score.SecondsPerBeat()), score.echoFeedback, 3000.f, _rate);
+    for (size_t i = 0; i < repeats.size(); ++i) _samples[i] += repeats[i];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finishing
+
+void Synth::Echo(double delay, float feedback, float mix, float damping) {
+    const std::vector<float> repeats = EchoLine(_samples, SampleOf(delay), feedback, damping, _rate);
+    for (size_t i = 0; i < repeats.size(); ++i) _samples[i] += mix * repeats[i];
+}
+
+void Synth::LowPass(float hz) {
+    const float w = kTwoPi * hz / static_cast<float>(_rate);
+    const float a = w / (1.f + w);
+    float y = 0.f;
+    for (float& s : _samples) {
+        y += a * (s - y);
+        s = y;
+    }
+}
+
+void Synth::WrapInto(size_t loopSamples) {
+    if (loopSamples == 0 || loopSamples >= _samples.size()) {
+        _samples.resize(loopSamples, 0.f);
+        return;
+    }
+    for (size_t i = loopSamples; i < _samples.size(); ++i) _samples[i % loopSamples] += _samples[i];
+    _samples.resize(loopSamples);
+}
+
+void Synth::TrimSilence(float threshold, double keep) {
+    const float limit = threshold * std::max(Peak(), 1e-9f);
+    size_t last = _samples.size();
+    while (last > 0 && std::fabs(_samples[last - 1]) <= limit) --last;
+    _samples.resize(std::min(_samples.size(), last + SampleOf(keep)));
+}
+
+float Synth::Peak() const {
+    float peak = 0.f;
+    for (float s : _samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+float Synth::Rms() const {
+    if (_samples.empty()) return 0.f;
+    double sum = 0.0;
+    for (float s : _samples) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(_samples.size())));
+}
+
+void Synth::Scale(float factor) {
+    for (float& s : _samples) s *= factor;
+}
+
+void Synth::NormalizePeak(float dbfs) {
+    const float peak = Peak();
+    if (peak > 0.f) Scale(DbToGain(dbfs) / peak);
+}
+
+void Synth::NormalizeRms(float dbfs) {
+    const float rms = Rms();
+    if (rms > 0.f) Scale(DbToGain(dbfs) / rms);
+}
+
+float Synth::SoftLimit(float x) {
+    constexpr float kKnee = 0.5f;
+    if (std::isnan(x)) return 0.f;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    if (a > 1e30f) return x > 0.f ? 1.f : -1.f;
+    // Above the knee the slope falls smoothly from 1 towards 0: y = knee + (1 - knee) o / (1 + o).
+    const float over = (a - kKnee) / (1.f - kKnee);
+    const float y = kKnee + (1.f - kKnee) * over / (1.f + over);
+    return x > 0.f ? y : -y;
+}
+
+AudioClip Synth::ToClip(std::string name) const {
+    AudioClip clip;
+    clip.name = std::move(name);
+    clip.sampleRate = _rate;
+    clip.samples.resize(_samples.size());
+    for (size_t i = 0; i < _samples.size(); ++i) {
+        const float y = SoftLimit(_samples[i]) * 32767.f;
+        clip.samples[i] = static_cast<int16_t>(y >= 0.f ? y + 0.5f : y - 0.5f);
+    }
+    return clip;
+}
+
+}  // namespace rt
