@@ -212,7 +212,8 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 std::string got = "<absent>";
                 for (const auto& entry : e.store().Entries())
                     if (entry.key == key) got = entry.isInt ? std::to_string(entry.intValue) : entry.stringValue;
-                if (got != want) return Fail(c, "store '" + key + "' is " + got + ", expected " + want);
+                if (want == "*" ? got == "<absent>" : got != want)
+                    return Fail(c, "store '" + key + "' is " + got + ", expected " + (want == "*" ? "an entry" : want));
                 break;
             }
             case K::ExpectSound: {

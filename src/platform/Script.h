@@ -9,6 +9,7 @@
 //   expect scene NAME                 wait scene NAME SECONDS   (up to SECONDS for the scene to open)
 //   expect object NAME                expect no-object NAME
 //   expect store KEY VALUE            expect sound CLIP         (a one-shot or a source heard so far)
+//   (expect store KEY * checks only that the entry exists)
 //
 // Points are screen pixels with the origin at the top-left, as in a screenshot. '#' starts a comment.
 // The whole file is checked before anything runs: a malformed line is reported with its number.
