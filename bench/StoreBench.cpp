@@ -16,16 +16,24 @@
 namespace {
 
 using Durability = rt::SqliteStore::Durability;
+namespace fs = std::filesystem;
+
+// Preferably in the working directory, on a real disk where a sync costs what it costs (the
+// temporary directory may be in memory).
+fs::path MakeDirectory() {
+    for (const fs::path& base : {fs::current_path(), fs::temp_directory_path()}) {
+        std::string pattern = (base / "store-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) return pattern;
+    }
+    return {};
+}
 
 void StoreWrite(benchmark::State& state, Durability durability) {
-    namespace fs = std::filesystem;
-    // On the disk the game's data directory lives on (not tmpfs), where a sync costs what it costs.
-    std::string pattern = (fs::current_path() / "store-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const fs::path dir = MakeDirectory();
+    if (dir.empty()) {
         state.SkipWithError("cannot make a directory");
         return;
     }
-    const fs::path dir = pattern;
     std::string whyNot;
     auto store = rt::SqliteStore::Open((dir / "store.sqlite3").string(), durability, whyNot);
     if (!store) {

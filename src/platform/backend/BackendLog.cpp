@@ -1,12 +1,13 @@
 #include "platform/backend/BackendLog.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/Log.h"
 
 namespace rt {
 
 void BackendLog::Line(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    Log(line);
 }
 
 void BackendLog::Once(std::string_view line) {

@@ -1,7 +1,6 @@
 #pragma once
-// The backend's log: one plain line to standard error, no level prefix. Backend code runs below
-// the engine (and before it exists), so it writes straight to stderr rather than through the
-// engine's line buffer.
+// The backend's log: one plain line, no level prefix, through the runtime's Log (standard error,
+// and the running engine's line buffer when there is one, so tests and the dump see it too).
 
 #include <string>
 #include <string_view>

@@ -7,50 +7,13 @@
 #include <string>
 
 #include "platform/NullBackend.h"
+#include "platform/backend/sdl/ClipConversion.h"
 
 namespace rt {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kLoudestQuarters = 16;  // gains are amplified up to 4x; above that they stay at 4x
-
-int16_t ToSample(float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -32768.f, 32767.f))); }
-
-// Mono clip to the device's rate and channel count. Catmull-Rom interpolation between source
-// samples: smoother than linear (less of the high "fizz" that straight lines add to 22050 Hz music).
-std::vector<int16_t> ToDeviceFormat(const AudioClip& clip, int rate, int channels) {
-    const std::vector<int16_t>& in = clip.samples;
-    const long long count = static_cast<long long>(in.size());
-    const size_t frames =
-        static_cast<size_t>(std::ceil(static_cast<double>(count) * rate / static_cast<double>(clip.sampleRate)));
-    std::vector<int16_t> out(frames * static_cast<size_t>(channels));
-    const double step = static_cast<double>(clip.sampleRate) / rate;
-    auto at = [&](long long i) { return static_cast<float>(in[static_cast<size_t>(std::clamp(i, 0LL, count - 1))]); };
-    for (size_t f = 0; f < frames; ++f) {
-        const double position = static_cast<double>(f) * step;
-        const long long i = static_cast<long long>(position);
-        const float t = static_cast<float>(position - static_cast<double>(i));
-        const float p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        const float value = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
-        const int16_t sample = ToSample(value);
-        for (int c = 0; c < channels; ++c) out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = sample;
-    }
-    return out;
-}
-
-// A louder copy: linear up to 70% of full scale, then bent smoothly (tanh) towards full scale, so
-// peaks round off instead of clipping into a square wave.
-std::vector<int16_t> Amplified(const std::vector<int16_t>& in, float gain) {
-    constexpr float kKnee = 0.7f;
-    std::vector<int16_t> out(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        const float x = static_cast<float>(in[i]) / 32768.f * gain;
-        float magnitude = std::fabs(x);
-        if (magnitude > kKnee) magnitude = kKnee + (1 - kKnee) * std::tanh((magnitude - kKnee) / (1 - kKnee));
-        out[i] = ToSample(std::copysign(magnitude, x) * 32767.f);
-    }
-    return out;
-}
 
 int Volume(float gain, float level) {
     return static_cast<int>(std::lround(std::clamp(gain / level, 0.f, 1.f) * MIX_MAX_VOLUME));
