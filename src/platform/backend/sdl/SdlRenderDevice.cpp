@@ -122,6 +122,7 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
     if (!entry) return;
     SDL_Texture* sdlTexture = entry->texture.get();
     const SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;  // fully faded out: nothing to blend
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);
     // An opaque picture at full opacity covers what is below: copying is the same as blending, and
@@ -168,6 +169,7 @@ void SdlRenderDevice::DrawTriangles(uint32_t texture, const DeviceVertex* vertic
 
 void SdlRenderDevice::FillRect(const Rect& destPixels, Color color) {
     const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const SDL_FRect rect{destPixels.x, destPixels.y, destPixels.w, destPixels.h};
     SDL_RenderFillRectF(renderer_.get(), &rect);

@@ -21,11 +21,13 @@ public:
     // default.
     enum class Durability { WalNormal, WalFull, DeleteFull };
     // Rollback journal with full sync: a commit is on the disk before the write returns, even across
-    // a power cut, and the store stays one self-contained file. Measured on the development machine
-    // (ext4 on a virtual disk, 1000-3000 writes): DELETE+FULL median 0.56-0.60 ms, worst 0.8-1.0 ms;
-    // WAL+FULL median 0.09-0.11 ms, worst 0.5-1.3 ms; WAL+NORMAL median 0.008 ms but a 9 ms write at
-    // each checkpoint and commits that a power cut can undo. DELETE+FULL is the safest of the three
-    // and meets the 1 ms median; WAL+FULL is the next choice should a device's disk be slower.
+    // a power cut, and the store stays one self-contained file. Measured with bench/StoreBench.cpp
+    // on the development machine (ext4 on a virtual disk, several runs of 1000-3000 writes):
+    //   DELETE+FULL  median 0.52-0.62 ms, worst 0.7-2.7 ms
+    //   WAL+FULL     median 0.08-0.11 ms, worst 0.5-1.3 ms
+    //   WAL+NORMAL   median 0.008 ms, but 8-11 ms at each checkpoint, and a power cut can undo commits
+    // DELETE+FULL is the safest of the three and meets the 1 ms median that keeps a write inside a
+    // frame; WAL+FULL is the next choice should a device's disk be slower.
     static constexpr Durability kDefaultDurability = Durability::DeleteFull;
 
     // Opens or creates the file and checks that it is a sound store (opens as a database, passes
