@@ -1,0 +1,56 @@
+// Every picture of the game loads through the game's own SVG rasterizer and is not empty, at the
+// resolutions of a small and a large screen.
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "support/Harness.h"
+
+namespace {
+
+using rt::testing::Harness;
+
+// Share of pixels that are not fully transparent.
+double Coverage(const rt::Image& img) {
+    size_t opaque = 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] > 0;
+    return img.empty() ? 0.0 : static_cast<double>(opaque) / static_cast<double>(img.width * img.height);
+}
+
+TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
+    for (int height : {360, 1080}) {
+        Harness h{{.width = height * 16 / 9, .height = height, .registerGameScenes = false}};
+        auto& assets = h.engine().assets();
+        const auto names = assets.ListPictures();
+        ASSERT_GT(names.size(), 100u);
+        for (const auto& name : names) {
+            auto tex = assets.GetTexture(name);
+            ASSERT_TRUE(tex) << name;
+            EXPECT_FALSE(tex->placeholder()) << name << " did not raster";
+            const float ppu = static_cast<float>(height) / 9.f;
+            EXPECT_NEAR(tex->width(), tex->worldSize().x * ppu, 2.0) << name;
+            EXPECT_NEAR(tex->height(), tex->worldSize().y * ppu, 2.0) << name;
+            EXPECT_GT(Coverage(tex->image()), 0.05) << name << " is nearly empty";
+        }
+    }
+}
+
+TEST(PicturesTest, AMissingPictureIsAVisiblePlaceholderAndOneLogLine) {
+    Harness h{{.registerGameScenes = false}};
+    auto tex = h.engine().assets().GetTexture("no_such_picture");
+    ASSERT_TRUE(tex);
+    EXPECT_TRUE(tex->placeholder());
+    EXPECT_GT(tex->width(), 0);
+    EXPECT_TRUE(h.LogContains("no_such_picture"));
+}
+
+TEST(PicturesTest, ResizedScreenRastersPicturesAgainAtTheNewSize) {
+    Harness h{{.width = 640, .height = 360, .registerGameScenes = false}};
+    auto tex = h.engine().assets().GetTexture("star");
+    const int small = tex->width();
+    h.engine().assets().SetPixelsPerUnit(120.f);
+    EXPECT_GT(tex->width(), small * 2);  // the same texture, sharper
+    EXPECT_EQ(tex->worldSize().x, 1.f);
+}
+
+}  // namespace
