@@ -134,6 +134,8 @@ public:
     // Opens an address in the user's browser or store app; false when it could not.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void SetFullscreen(bool on) = 0;
+    // Asks the window for a new size in screen points (a Resized event follows); headless ignores it.
+    virtual void SetWindowSize(int width, int height) { (void)width; (void)height; }
     virtual bool fullscreen() const = 0;
     virtual bool hasWindow() const = 0;
     // Seconds since some fixed point, for pacing real-time play; never used by game code.

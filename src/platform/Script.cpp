@@ -100,6 +100,12 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             c.kind = K::ExpectStore;
         } else if (verb == "expect" && args.size() == 2 && args[0] == "sound") {
             c.kind = K::ExpectSound;
+        } else if (verb == "window") {
+            c.kind = K::Window;
+            if (!numbers(2) || c.numbers[0] < 160 || c.numbers[1] < 120) return fail("window needs a width and height in points");
+        } else if (verb == "expect" && args.size() == 3 && args[0] == "screen") {
+            c.kind = K::ExpectScreen;
+            if (!ToNumber(args[1], c.numbers[0]) || !ToNumber(args[2], c.numbers[1])) return fail("expect screen needs W H");
         } else {
             return fail("unknown or malformed command");
         }
@@ -228,6 +234,14 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 waitingScene_ = &c;
                 waitFrames_ = std::max<long long>(1, std::llround(c.numbers[0] * 60.0));
                 return Status::Running;
+            case K::Window:
+                e.platform().system->SetWindowSize(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+                waitFrames_ = 10;  // the window manager answers over a few frames
+                return Status::Running;
+            case K::ExpectScreen:
+                if (e.screenWidth() != static_cast<int>(c.numbers[0]) || e.screenHeight() != static_cast<int>(c.numbers[1]))
+                    return Fail(c, "the screen is " + std::to_string(e.screenWidth()) + "x" + std::to_string(e.screenHeight()));
+                break;
             case K::Quit:
                 return Status::Quit;
         }

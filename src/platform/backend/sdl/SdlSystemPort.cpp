@@ -176,6 +176,11 @@ void SdlSystemPort::SetFullscreen(bool on) {
         log_.Once(std::string("Cannot change to or from full screen: ") + SDL_GetError());
 }
 
+void SdlSystemPort::SetWindowSize(int width, int height) {
+    if (!window_) return;
+    SDL_SetWindowSize(window_->get(), width, height);
+}
+
 bool SdlSystemPort::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_->get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }

@@ -29,6 +29,7 @@ public:
     void KeepScreenOn(bool on) override;
     bool OpenUrl(const std::string& url) override;
     void SetFullscreen(bool on) override;
+    void SetWindowSize(int width, int height) override;
     bool fullscreen() const override;
     bool hasWindow() const override { return window_ != nullptr; }
     double Seconds() override;
