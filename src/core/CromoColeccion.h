@@ -1,0 +1,17 @@
+#pragma once
+// One sticker of the album: its name (also the suffix of its saved key "Cromo_" + name), the star total
+// that unlocks it, whether it is the gift for rating the game, and how many album pages to turn after
+// the album's first automatic turn to show it.
+
+#include <string>
+
+namespace tiko {
+
+struct CromoColeccion {
+    std::string Nombre;
+    int Estrellas = 0;
+    bool Valorar = false;
+    int PaginasAPasar = 0;
+};
+
+}  // namespace tiko
