@@ -1,5 +1,6 @@
 #include "platform/Program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +88,12 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
 }
 
 int RunProgram(int argc, char** argv, const GameHooks& hooks) {
+    const auto started = std::chrono::steady_clock::now();
+    // TIKO_TIMING=1 prints how long the start took, for measuring (never used by the game itself).
+    const bool timing = std::getenv("TIKO_TIMING") != nullptr;
+    auto since = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
     ProgramOptions o;
     std::string error;
     if (!ParseProgramOptions(argc, argv, o, error)) {
@@ -206,7 +213,11 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
         if (!headless) {
             engine.Render();
             engine.platform().render->EndFrame();
+            if (timing && engine.time().frameCount() == 1) std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
             system.WaitFrame();
+        } else if (timing && engine.time().frameCount() == 1) {
+            engine.Render();
+            std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", since());
         }
     }
     if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
