@@ -57,8 +57,21 @@ Assets::Assets(std::string root, RenderDevice& device, ImageCodec& codec) : root
 }
 
 Assets::~Assets() {
-    for (auto& [name, t] : textures_)
-        if (t->deviceId_) device_.DestroyTexture(t->deviceId_);
+    textures_.clear();
+    sprites_.clear();
+    deviceAlive_.reset();
+}
+
+Texture::~Texture() {
+    if (deviceId_ && device_ && !deviceAlive_.expired()) device_->DestroyTexture(deviceId_);
+}
+
+std::shared_ptr<Texture> Assets::NewTexture(const std::string& name) {
+    auto t = std::make_shared<Texture>();
+    t->name_ = name;
+    t->device_ = &device_;
+    t->deviceAlive_ = deviceAlive_;
+    return t;
 }
 
 bool Assets::HasPicture(const std::string& name) const {
@@ -81,13 +94,20 @@ void Assets::Rasterize(Texture& t) {
     t.height_ = img->height;
     t.deviceId_ = device_.CreateTexture(*img);
     t.rasterPpu_ = ppu_;
-    t.image_ = std::move(*img);
+    // The device has its own copy; keeping a second one in memory for every picture would double the
+    // game's footprint.
+    t.image_ = Image{};
+}
+
+Image Assets::RasterizePicture(const std::string& name) {
+    auto t = GetTexture(name);
+    if (!t || t->placeholder_ || t->svgText_.empty()) return {};
+    return codec_.RasterizeSvg(t->svgText_, t->width_, t->height_).value_or(Image{});
 }
 
 std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    auto t = std::make_shared<Texture>();
-    t->name_ = name;
+    auto t = NewTexture(name);
     std::ifstream in(root_ + "/assets/art/" + name + ".svg", std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
@@ -101,7 +121,6 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
         t->worldSize_ = {1, 1};
         t->width_ = t->height_ = 64;
         t->deviceId_ = device_.CreateTexture(img);
-        t->image_ = std::move(img);
     } else {
         t->worldSize_ = {w / 100.f, h / 100.f};
         Rasterize(*t);
@@ -118,8 +137,7 @@ SpriteRef Assets::GetSprite(const std::string& name) {
 }
 
 std::shared_ptr<Texture> Assets::CreateTexture(const std::string& name, const Image& image, Vec2 worldSize) {
-    auto t = std::make_shared<Texture>();
-    t->name_ = name;
+    auto t = NewTexture(name);
     t->worldSize_ = worldSize;
     t->width_ = image.width;
     t->height_ = image.height;

@@ -35,6 +35,9 @@ public:
     // The whole picture as a sprite with its pivot in the centre.
     SpriteRef GetSprite(const std::string& name);
     bool HasPicture(const std::string& name) const;
+    // The pixels of a picture at the current resolution, made afresh (for pictures that are cut up or
+    // inspected); empty when the picture is missing.
+    Image RasterizePicture(const std::string& name);
     // A picture made in memory (its world size given), for generated shapes and test patterns.
     std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& image, Vec2 worldSize);
 
@@ -67,6 +70,9 @@ private:
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::shared_ptr<const Font> defaultFont_;
     std::function<ClipRef(std::string_view)> clipProvider_;
+    // Textures outlive the assets only as long as the device does; they check this before freeing.
+    std::shared_ptr<const bool> deviceAlive_ = std::make_shared<const bool>(true);
+    std::shared_ptr<Texture> NewTexture(const std::string& name);
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // world size and stay sharp.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Image.h"
@@ -11,8 +12,16 @@
 
 namespace rt {
 
+class RenderDevice;
+
 class Texture {
 public:
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Frees the device's copy, unless the device has already gone with the engine.
+    ~Texture();
+
     const std::string& name() const { return name_; }
     int width() const { return width_; }    // pixels of the current raster
     int height() const { return height_; }
@@ -21,7 +30,8 @@ public:
     float pixelsPerUnit() const { return worldSize_.x > 0 ? static_cast<float>(width_) / worldSize_.x : 100.f; }
     uint32_t deviceId() const { return deviceId_; }
     bool placeholder() const { return placeholder_; }
-    // The raster in memory (kept for pictures that are cut or read back, such as the mosaic's).
+    // The raster in memory: kept only for pictures made in memory; SVG pictures live on the device
+    // alone (ask Assets::RasterizePicture for their pixels).
     const Image& image() const { return image_; }
 
 private:
@@ -34,6 +44,8 @@ private:
     bool placeholder_ = false;
     float rasterPpu_ = 0;
     Image image_;
+    RenderDevice* device_ = nullptr;
+    std::weak_ptr<const bool> deviceAlive_;
 };
 
 }  // namespace rt
