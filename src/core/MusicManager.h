@@ -109,6 +109,8 @@ private:
     bool sonandoCoco = false;
     bool _sonido = true;
     bool _suscrito = false;
+
+    static inline MusicManager* _instance = nullptr;
 };
 
 }  // namespace tiko

@@ -1,0 +1,38 @@
+#include "core/BotonGenerico.h"
+
+#include <cmath>
+
+#include "core/Capas.h"
+#include "platform/Engine.h"
+
+namespace tiko {
+
+void BotonGenerico::Start() { gameObject().SetLayer(Capas::Botones); }
+
+bool BotonGenerico::EsToque(float segundos, float distancia, float anchoPantalla) {
+    // With no time gone by (a stopped clock) the speed is unbounded: never a tap.
+    return segundos > 0 && segundos < 1.f && distancia < anchoPantalla * 0.125f && distancia < anchoPantalla * segundos;
+}
+
+bool BotonGenerico::ButtonDown(rt::Vec2 screenPosition) {
+    if (Immediate) return ProcesarPulsacion();
+    pressed = true;
+    pressTime = engine().time().timeSinceLevelLoad();
+    pressPosition = {screenPosition.x, screenPosition.y, 0};
+    return false;
+}
+
+bool BotonGenerico::ButtonUp(rt::Vec2 screenPosition) {
+    if (Immediate || !pressed) {
+        pressed = false;
+        return false;
+    }
+    pressed = false;
+    const float dx = screenPosition.x - pressPosition.x, dy = screenPosition.y - pressPosition.y;
+    const float distancia = std::sqrt(dx * dx + dy * dy);
+    const float segundos = engine().time().timeSinceLevelLoad() - pressTime;
+    if (!EsToque(segundos, distancia, static_cast<float>(engine().screenWidth()))) return false;
+    return ProcesarPulsacion();
+}
+
+}  // namespace tiko

@@ -1,0 +1,22 @@
+#include "core/BotonSumar.h"
+
+#include "core/LevelManager.h"
+#include "platform/Engine.h"
+
+namespace tiko {
+
+bool BotonSumar::ProcesarPulsacion() {
+    LevelManager* nivel = LevelManager::Instance();
+    if (!nivel) return true;
+    if (_entrada == "ToEscena") {
+        engine().time().SetTimeScale(1);
+        nivel->IrAMenu(_escena);
+    } else if (_entrada == "EntrarPausa") {
+        nivel->SetPausa(true);
+    } else if (_entrada == "SalirPausa") {
+        nivel->SetPausa(false);
+    }
+    return true;
+}
+
+}  // namespace tiko

@@ -1,0 +1,106 @@
+#include "core/LevelManager.h"
+
+#include <cmath>
+
+#include "core/DatosJuego.h"
+#include "core/GameManager.h"
+#include "core/MusicManager.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+
+namespace tiko {
+
+LevelManager::LevelManager() = default;
+
+LevelManager::~LevelManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+LevelManager* LevelManager::Instance() { return _instance; }
+
+std::string LevelManager::_nombreEvento() const {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return nombreAnaliticas;
+    return nombreAnaliticas + "E" + std::to_string(gm->Escenario()) + "N" + std::to_string(gm->Nivel());
+}
+
+void LevelManager::Awake() { _instance = this; }
+
+void LevelManager::PartidaTerminada() {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const int orden = gm->OrdenJuego;
+    if (orden < 0) return;  // opened from the album: it never counts as played
+    if (!DatosJuego::GetJugado(orden)) DatosJuego::SetIndicarNuevoJuegoPendiente(orden + 1);
+    DatosJuego::SetJugado(orden, 1);
+}
+
+void LevelManager::SetPausa(bool) {}
+
+void LevelManager::SaltarTutorial() {}
+
+void LevelManager::IrAMenu(const std::string&) {}
+
+void LevelManager::EscapePulsado() { SetPausa(!_estadoPausa); }
+
+void LevelManager::Abandonar(const std::string& escena) {
+    Analitica("Abandona", SegundosJugados());
+    IrAMenu(escena);
+}
+
+void LevelManager::Analitica(const std::string& resultado, int segundos, int estrellasGanadas) {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    engine().analytics().CustomEvent(_nombreEvento(), {{"resultado", resultado},
+                                                       {"tiempo", segundos},
+                                                       {"estrellasGanadas", estrellasGanadas},
+                                                       {"estrellasTotales", gm->Estrellas()}});
+}
+
+void LevelManager::OnApplicationFocus(bool focused) {
+    if (!focused && _jugando && !_estadoPausa && !_pausando) SetPausa(true);
+}
+
+void LevelManager::OnDestroy() {
+    if (_estadoPausa || _pausando) engine().time().SetTimeScale(1);
+}
+
+void LevelManager::PausaNivel(bool pausado) {
+    if (_pausando || !_jugando) return;
+    rt::GameObject* ventana = engine().Find("VentanaPausa");
+    rt::Animator* animVentana = ventana ? ventana->GetComponent<rt::Animator>() : nullptr;
+    MusicManager* musica = MusicManager::Instance();
+    if (pausado) {
+        if (_estadoPausa) return;
+        _pausando = true;
+        if (animVentana) animVentana->SetBool("Pausa", true);
+        _estadoPausa = true;
+        if (musica) musica->Pausa(true);
+        Invoke("DetenerTiempo", kRetrasoPausa, [this] {
+            engine().time().SetTimeScale(0);
+            _pausando = false;
+        });
+    } else {
+        if (animVentana) animVentana->SetBool("Pausa", false);
+        engine().time().SetTimeScale(1);
+        if (musica) musica->Pausa(false);
+        _estadoPausa = false;
+    }
+}
+
+void LevelManager::SalirAEscena(const std::string& escena) {
+    // Leaving while the window is still opening: the clock must not stop under the exit.
+    CancelInvoke("DetenerTiempo");
+    _pausando = false;
+    _escenaDestino = escena;
+    if (rt::Animator* anim = AnimadorNivel()) anim->SetTrigger("IrAEscena");
+    Invoke("CargarEscenaDestino", kRetrasoSalida, [this] { engine().scenes().LoadScene(_escenaDestino); });
+}
+
+int LevelManager::SegundosJugados() const {
+    return static_cast<int>(std::floor(engine().time().time() - _tiempoInicial));
+}
+
+rt::Animator* LevelManager::AnimadorNivel() const { return gameObject().GetComponent<rt::Animator>(); }
+
+}  // namespace tiko
