@@ -101,7 +101,7 @@ public:
     void Start() override;
 
 private:
-    void CargarPrimeraEscena();
+    void CargarPrimeraEscena(bool cinematicaVista);
 
     inline static GameManager* _instance = nullptr;
 
@@ -116,6 +116,7 @@ private:
     int _paginasAPasar = 0;
     rt::SpriteRef _temaColeccion;
     int _tematica = 0;
+    bool _primeroDeLaPartida = true;
 };
 
 // Fills the tables a designer would set on the GameManager in the start-up scene (stickers, fonts per
