@@ -10,7 +10,12 @@
 
 namespace tiko {
 
-LevelManager::LevelManager() = default;
+LevelManager::LevelManager() {
+    // The level's animations sound their own moments (a star landing on the end panel).
+    Expose("SonarEfecto", [](const rt::EventArg& arg) {
+        if (MusicManager* musica = MusicManager::Instance()) musica->PlayEfecto(arg.text, arg.number > 0 ? arg.number : 1.f);
+    });
+}
 
 LevelManager::~LevelManager() {
     if (_instance == this) _instance = nullptr;

@@ -43,16 +43,24 @@ void MusicManager::Start() {
 void MusicManager::Update() {
     if (!crossFade || !fadeOut || !fadeIn) return;
     // Music runs on real time, so a fade finishes also while a game's clock is stopped.
-    float v = fadeOut->volume() - fadeSpeed * engine().time().unscaledDeltaTime();
+    float v = Volumen(fadeOut) - fadeSpeed * engine().time().unscaledDeltaTime();
     if (v <= kFinFundido) {
         v = 0;
-        fadeOut->SetVolume(0);
+        PonerVolumen(fadeOut, 0);
         fadeOut->Stop();
         crossFade = false;
     } else {
-        fadeOut->SetVolume(v);
+        PonerVolumen(fadeOut, v);
     }
-    fadeIn->SetVolume(1.f - v);
+    PonerVolumen(fadeIn, 1.f - v);
+}
+
+void MusicManager::PonerVolumen(rt::AudioSource* fuente, float volumen) const {
+    fuente->SetVolume(std::clamp(volumen, 0.f, 1.f) * volumenMusica);
+}
+
+float MusicManager::Volumen(const rt::AudioSource* fuente) const {
+    return volumenMusica > 0 ? fuente->volume() / volumenMusica : 0.f;
 }
 
 // ---------------------------------------------------------------- cues
@@ -103,10 +111,11 @@ void MusicManager::ResetCoco() { sonandoCoco = false; }
 
 void MusicManager::MusicIn(rt::AudioSource* newMusic, bool sincronizado, bool inmediato) {
     if (!_sonido || !newMusic) return;
+    PrepararClip(newMusic);
     CancelInvoke("PlayPostVictory");
     if (!current) {
         current = newMusic;
-        current->SetVolume(1);
+        PonerVolumen(current, 1);
         current->Play();
         return;
     }
@@ -122,13 +131,17 @@ void MusicManager::MusicIn(rt::AudioSource* newMusic, bool sincronizado, bool in
     newMusic->Play();
     if (sincronizado) newMusic->SetTime(momento);
     if (inmediato) {
-        fadeOut->SetVolume(0);
+        PonerVolumen(fadeOut, 0);
         fadeOut->Stop();
-        newMusic->SetVolume(1);
+        PonerVolumen(newMusic, 1);
     } else {
-        newMusic->SetVolume(0);
+        PonerVolumen(newMusic, 0);
         crossFade = true;
     }
+}
+
+void MusicManager::PrepararClip(rt::AudioSource* fuente) {
+    if (!fuente->clip) fuente->clip = engine().assets().GetClip(fuente->gameObject().name());
 }
 
 void MusicManager::PlayMenu() { MusicIn(MenuMusic); }

@@ -27,7 +27,9 @@ public:
     // The running game's audio object, or null before the logo scene made it.
     static MusicManager* Instance();
 
-    // ---- music sources (set in the scene; they live on this object's children)
+    // ---- music sources (set in the scene; they live on this object's children). A source left without
+    // a clip takes the sound bank's clip named as its object when it is first played, so a tune is
+    // made only once it is heard.
     rt::AudioSource* MenuMusic = nullptr;
     rt::AudioSource* PuzzleMusic = nullptr;
     rt::AudioSource* PuzzleTutorial = nullptr;
@@ -46,6 +48,9 @@ public:
     rt::ClipRef Costalada, Pompa, TikoEsperando, CocoExplosion, Whoses, Silbato, Vantok, Acierto, Error;
 
     float fadeSpeed = 2.f;  // volume units per second: a cross-fade lasts half a second
+    // Every tune plays at this share of its source's full volume, so the music sits under the effects
+    // (the tunes and the effects are made at about the same loudness). Fades run from 0 to 1 of it.
+    float volumenMusica = 0.25f;
 
     // ---- sound cues: one clip as a one-shot on Efectos; nothing while the sound is off
     void PlayAcierto();
@@ -100,7 +105,11 @@ private:
     void EfectoAlAzar(const std::vector<rt::ClipRef>& clips, float volumen);
     void JingleYDespues(rt::AudioSource* jingle);
     void EscenaCargada(const std::string& escena);
+    void PrepararClip(rt::AudioSource* fuente);
     bool EsSeleccion(const rt::AudioSource* source) const;
+    // A tune's volume on the 0..1 scale of the fades.
+    void PonerVolumen(rt::AudioSource* fuente, float volumen) const;
+    float Volumen(const rt::AudioSource* fuente) const;
 
     bool crossFade = false;
     rt::AudioSource* current = nullptr;

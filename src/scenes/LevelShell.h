@@ -1,0 +1,66 @@
+#pragma once
+// The common level shell every game scene adds: the input router, the pause button, the pause window
+// "VentanaPausa", the end panels "BienTotal" and "PartidaPerdida", the exit transition and, for the
+// games with lives, the lives display. A game's builder makes its manager object (the level animator's
+// object), gives it an Animator with the game's own states, and calls ConstruirCapaNivel.
+//
+// The shell's animations live on a layer of their own in the level animator ("Nivel"), so they merge
+// with any tutorial a game has on its other layers. The level animator gets the triggers "BienTotal",
+// "PartidaPerdida" and "IrAEscena" and the bool "Terminado" (which the shell only declares, for a
+// game's own transitions to test). Pieces keyed by the level animator are children of the manager's
+// object, which therefore stays at the origin, under a camera at x = 0.
+//
+// Names the games rely on: "VentanaPausa" (animator bool "Pausa"), "Minutos", "Segundos",
+// "NumeroEstrellas" (labels of the victory panel), "BotonPausa", "BotonVictoria", "Vidas".
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace rt {
+class AnimatorController;
+class Engine;
+class GameObject;
+class Transform;
+}  // namespace rt
+
+namespace tiko {
+
+class InputManager;
+
+struct OpcionesNivel {
+    std::string escenaVictoria = "Menu";   // where the victory panel's button goes
+    std::string escenaDerrota = "Menu";    // where the lost panel's button goes
+    std::string escenaAbandonar = "Menu";  // where the pause window's exit goes
+    bool vidas = false;                    // the game has lives: show the lives display
+};
+
+struct PiezasNivel {
+    InputManager* input = nullptr;
+    rt::GameObject* botonPausa = nullptr;
+    rt::GameObject* ventanaPausa = nullptr;
+    rt::GameObject* bienTotal = nullptr;
+    rt::GameObject* partidaPerdida = nullptr;
+    rt::GameObject* transicion = nullptr;
+    rt::GameObject* vidas = nullptr;  // null without lives
+};
+
+inline constexpr const char* kCapaAnimacionNivel = "Nivel";
+
+// Adds the shell's parameters and, on a layer of its own, its states ("Juego" by default, then
+// "BienTotal", "PartidaPerdida", "IrAEscena") and their transitions. Calling it again changes nothing.
+// Returns the shell's layer.
+int AgregarEstadosNivel(rt::AnimatorController& controlador);
+
+// Builds the shell in the scene under construction; `objetoNivel` is the game manager's object. Gives it
+// an Animator when it has none, and the shell's states when its controller lacks them.
+PiezasNivel ConstruirCapaNivel(rt::Engine& e, rt::GameObject& objetoNivel, const OpcionesNivel& opciones = {});
+
+// The lives display: "Vidas" with three "Vida" icons in a row, left to right.
+rt::GameObject& CrearVidas(rt::Engine& e, rt::Vec3 posicion, rt::Transform* padre = nullptr);
+
+// The solved exercise's label ("MuestraResultado", with its child "Tick"), shown and hidden through
+// its animator's bool "Visible".
+rt::GameObject& CrearMuestraResultado(rt::Engine& e, rt::Vec3 posicion, rt::Transform* padre = nullptr);
+
+}  // namespace tiko
