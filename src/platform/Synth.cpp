@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace rt {
 
@@ -262,19 +264,31 @@ constexpr size_t kControlBlock = 16;
 
 bool NearlyWhole(double value) { return std::fabs(value - std::round(value)) < 1e-6; }
 
-// The repeats of an echo alone: the input delayed, each repeat `feedback` times the last and a little
-// darker, as an echo off a far wall is.
-std::vector<float> EchoLine(const std::vector<float>& in, size_t delay, float feedback, float damping, int rate) {
-    std::vector<float> line(in.size(), 0.f);
-    if (delay == 0 || delay >= in.size()) return line;
-    const float w = kTwoPi * damping / static_cast<float>(rate);
-    const float a = w / (1.f + w);
-    float smooth = 0.f;
-    for (size_t i = delay; i < in.size(); ++i) {
-        smooth += a * (in[i - delay] + feedback * line[i - delay] - smooth);
-        line[i] = smooth;
+// Turns a buffer into the repeats of its echo, in place: the input delayed, each repeat `feedback`
+// times the last and a little darker (a two-tap average), as an echo off a far wall is. Worked out
+// one delay's length at a time, each stretch reading only the one before it, so the loop runs four
+// samples at a time and needs no second full-length buffer.
+void EchoInPlace(std::vector<float>& buffer, size_t delay, float feedback) {
+    const size_t n = buffer.size();
+    if (delay < 1 || delay >= n) {
+        std::fill(buffer.begin(), buffer.end(), 0.f);
+        return;
     }
-    return line;
+    // What entered the delay over the previous stretch, with the sample before it at [0].
+    std::vector<float> fedBefore(delay + 1, 0.f), fedNow(delay + 1, 0.f);
+    for (size_t start = 0; start < n; start += delay) {
+        const size_t length = std::min(delay, n - start);
+        float* io = buffer.data() + start;
+        const float* before = fedBefore.data();
+        float* now = fedNow.data();
+        for (size_t j = 0; j < length; ++j) {
+            const float repeat = 0.5f * (before[j + 1] + before[j]);
+            now[j + 1] = io[j] + feedback * repeat;
+            io[j] = repeat;
+        }
+        fedNow[0] = fedBefore[delay];
+        fedBefore.swap(fedNow);
+    }
 }
 
 }  // namespace
@@ -348,13 +362,20 @@ bool ParsePitch(std::string_view text, int& midi) {
     return midi >= 0 && midi <= 127;
 }
 
+// Calls fn for every word of the text; a bar line is a word of its own even when written against
+// a note ("|C5"), as it easily is when lines of a tune are joined.
 template <typename Fn>
 void ForEachWord(std::string_view text, Fn&& fn) {
+    const auto space = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
+        while (i < text.size() && space(text[i])) ++i;
+        if (i < text.size() && text[i] == '|') {
+            fn(text.substr(i++, 1));
+            continue;
+        }
         size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\t') ++end;
+        while (end < text.size() && !space(text[end]) && text[end] != '|') ++end;
         if (end > i) fn(text.substr(i, end - i));
         i = end;
     }
@@ -502,11 +523,18 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
     const float partialCoef =
         partialLevel > 0.f ? std::exp(-1.f / std::max(1.f, ins.partialDecay * rate)) : 0.f;
     const float partialCoefBlock = std::pow(partialCoef, static_cast<float>(kBlock));
+    // A whole-number partial (an octave, a twelfth) simply runs at a multiple of the tone's phase.
+    const uint32_t wholeRatio =
+        ins.partialRatio >= 1.f && ins.partialRatio == std::floor(ins.partialRatio) ? static_cast<uint32_t>(ins.partialRatio) : 0u;
     float partialAmp = partialLevel;
     const bool chorus = ins.detune != 0.f;
     const float detuneRatio = chorus ? std::exp(ins.detune / 100.f * kSemitoneLn) : 1.f;
 
-    const bool filtered = ins.cutoff > 0.f;
+    // Pulse and saw are rounded by widening the smoothing of their edges: a low-pass in effect, at
+    // no cost. Noise goes through a real two-pole low-pass. Sine and triangle are soft already.
+    const bool edged = ins.wave == Wave::Pulse || ins.wave == Wave::Saw;
+    const bool filtered = ins.cutoff > 0.f && ins.wave == Wave::Noise;
+    const bool softened = ins.cutoff > 0.f && edged;
     const float follow = std::clamp(ins.cutoffFollow, 0.f, 1.f);
     const bool vibrato = ins.vibratoDepth != 0.f;
     const float vibratoDepth = ins.vibratoDepth * kSemitoneLn;
@@ -516,11 +544,26 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
     const float tremoloDepth = std::clamp(ins.tremoloDepth, 0.f, 1.f);
     const float pulseWidth = std::clamp(ins.width, 0.02f, 0.98f);
     const uint32_t pulseDown = static_cast<uint32_t>(static_cast<double>(1.f - pulseWidth) * 4294967296.0);
+    // An edge may be smoothed over at most half the shorter part of the cycle, or the two edges of
+    // a pulse would run into each other.
+    const float edgeCap = ins.wave == Wave::Pulse ? 0.5f * std::min(pulseWidth, 1.f - pulseWidth) : 0.5f;
     const bool steady = walker.Constant() && !vibrato;
     const float steadyDt = std::min(walker.Next() * invRate, 0.49f);
 
-    float env[kBlock], dt[kBlock], osc[kBlock], tmp[kBlock];
-    uint32_t inc[kBlock], ph[kBlock];
+    // For a steady pitch the phases of a block are the block's first phase plus k steps: tables.
+    const auto stepTable = [steadyDt](float ratio, uint32_t* table) {
+        const uint32_t step = static_cast<uint32_t>(static_cast<int32_t>(std::min(steadyDt * ratio, 0.49f) * 4294967296.f));
+        for (size_t k = 0; k <= kBlock; ++k) table[k] = static_cast<uint32_t>(k) * step;
+    };
+    uint32_t steps[kBlock + 1], stepsB[kBlock + 1], stepsP[kBlock + 1];
+    if (steady) {
+        stepTable(1.f, steps);
+        if (chorus) stepTable(detuneRatio, stepsB);
+        if (partialLevel > 0.f && wholeRatio == 0) stepTable(ins.partialRatio, stepsP);
+    }
+
+    float env[kBlock], dt[kBlock], edge[kBlock], osc[kBlock], tmp[kBlock];
+    uint32_t inc[kBlock], ph[kBlock], phB[kBlock], phP[kBlock];
     uint32_t phase = 0, phaseB = 0, phaseP = 0;
     float lfo = 0.f, trem = 0.75f, vibAmount = 0.f;
     float low1 = 0.f, low2 = 0.f;
@@ -528,94 +571,114 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
     for (size_t pos = start; pos < _samples.size();) {
         const size_t n = envelope.Fill(env, std::min(kBlock, _samples.size() - pos));
         if (n == 0) break;
-        const float count = static_cast<float>(n);
-        if (steady) {
-            std::fill(dt, dt + n, steadyDt);
-        } else {
+        const int count = static_cast<int>(n);
+        // Slow changes (vibrato, tremolo, the pluck's darkening) move along a straight line within
+        // each block of 3 ms, far finer than the ear can follow.
+        const auto ramp = [count](float* values, float from, float to) {
+            const float step = (to - from) / static_cast<float>(count);
+            for (int k = 0; k < count; ++k) values[k] *= from + step * static_cast<float>(k);
+        };
+        if (!steady) {
             if (walker.Constant()) {
                 std::fill(dt, dt + n, steadyDt);
             } else {
                 walker.Fill(dt, n);
-                for (size_t k = 0; k < n; ++k) dt[k] *= invRate;
+                for (int k = 0; k < count; ++k) dt[k] = std::min(dt[k] * invRate, 0.49f);
             }
             if (vibrato) {
-                // The vibrato moves along a straight line within each block.
                 const float from = 1.f + vibratoDepth * vibAmount * Sine01(lfo);
-                lfo += vibratoStep * count;
+                lfo += vibratoStep * static_cast<float>(count);
                 lfo -= std::floor(lfo);
-                vibAmount = std::min(1.f, vibAmount + vibratoRamp * count);
-                const float to = 1.f + vibratoDepth * vibAmount * Sine01(lfo);
-                const float step = (to - from) / count;
-                for (int k = 0; k < static_cast<int>(n); ++k) dt[k] *= from + step * static_cast<float>(k);
+                vibAmount = std::min(1.f, vibAmount + vibratoRamp * static_cast<float>(count));
+                ramp(dt, from, 1.f + vibratoDepth * vibAmount * Sine01(lfo));
             }
         }
-        const auto advance = [&](uint32_t& p, float ratio) {
-            for (size_t k = 0; k < n; ++k) {
+        if (edged) {
+            float widen = 1.f;
+            if (softened) {
+                const float fc = ins.cutoff * (1.f - follow + follow * env[0]);
+                widen = std::max(1.f, 0.32f * rate / std::max(fc, 20.f));
+            }
+            if (steady) {
+                std::fill(edge, edge + n, std::min(steadyDt * widen, edgeCap));
+            } else {
+                for (int k = 0; k < count; ++k) edge[k] = std::min(dt[k] * widen, edgeCap);
+            }
+        }
+        const auto advance = [&](uint32_t& p, float ratio, const uint32_t* table, uint32_t* phases) {
+            if (steady) {
+                for (int k = 0; k < count; ++k) phases[k] = p + table[k];
+                p += table[count];
+                return;
+            }
+            for (int k = 0; k < count; ++k) {
                 inc[k] = static_cast<uint32_t>(static_cast<int32_t>(std::min(dt[k] * ratio, 0.49f) * 4294967296.f));
             }
-            for (size_t k = 0; k < n; ++k) {
-                ph[k] = p;
+            for (int k = 0; k < count; ++k) {
+                phases[k] = p;
                 p += inc[k];
             }
         };
-        const auto wave = [&](Wave w, float ratio, float* dst) {
-            switch (w) {
+        const auto wave = [&](const uint32_t* phases, float* dst) {
+            switch (ins.wave) {
                 case Wave::Sine:
-                    for (size_t k = 0; k < n; ++k) dst[k] = SinePhase(ph[k]);
+                    for (int k = 0; k < count; ++k) dst[k] = SinePhase(phases[k]);
                     break;
                 case Wave::Triangle:
-                    for (size_t k = 0; k < n; ++k) dst[k] = TrianglePhase(ph[k]);
+                    for (int k = 0; k < count; ++k) dst[k] = TrianglePhase(phases[k]);
                     break;
                 case Wave::Saw:
-                    for (size_t k = 0; k < n; ++k) dst[k] = SawWave(ph[k], 1.f / SmoothMax(dt[k] * ratio, 1e-6f));
+                    for (int k = 0; k < count; ++k) dst[k] = SawWave(phases[k], 1.f / SmoothMax(edge[k], 1e-6f));
                     break;
                 case Wave::Pulse:
-                    for (size_t k = 0; k < n; ++k) {
-                        dst[k] = PulseWave(ph[k], pulseDown, 1.f / SmoothMax(dt[k] * ratio, 1e-6f), pulseWidth);
+                    for (int k = 0; k < count; ++k) {
+                        dst[k] = PulseWave(phases[k], pulseDown, 1.f / SmoothMax(edge[k], 1e-6f), pulseWidth);
                     }
                     break;
                 case Wave::Noise:
-                    for (size_t k = 0; k < n; ++k) dst[k] = noise.Next();
+                    for (int k = 0; k < count; ++k) dst[k] = noise.Next();
                     break;
             }
         };
-        advance(phase, 1.f);
-        wave(ins.wave, 1.f, osc);
+        advance(phase, 1.f, steps, ph);
+        wave(ph, osc);
         if (chorus) {
-            advance(phaseB, detuneRatio);
-            wave(ins.wave, detuneRatio, tmp);
-            for (size_t k = 0; k < n; ++k) osc[k] = 0.5f * (osc[k] + tmp[k]);
+            advance(phaseB, detuneRatio, stepsB, phB);
+            wave(phB, tmp);
+            for (int k = 0; k < count; ++k) osc[k] = 0.5f * (osc[k] + tmp[k]);
         }
-        if (partialLevel > 0.f) {
-            advance(phaseP, ins.partialRatio);
-            // The partial fades along a straight line within each block.
-            const float end = partialAmp * (n == kBlock ? partialCoefBlock : std::pow(partialCoef, static_cast<float>(n)));
-            const float step = (end - partialAmp) / static_cast<float>(n);
-            for (int k = 0; k < static_cast<int>(n); ++k) {
-                osc[k] += (partialAmp + step * static_cast<float>(k)) * SinePhase(ph[k]);
+        // A partial that has died away is no longer computed.
+        if (partialLevel > 0.f && partialAmp > 1e-4f * partialLevel) {
+            if (wholeRatio > 0) {
+                for (int k = 0; k < count; ++k) phP[k] = ph[k] * wholeRatio;
+            } else {
+                advance(phaseP, ins.partialRatio, stepsP, phP);
             }
+            const float end =
+                partialAmp * (n == kBlock ? partialCoefBlock : std::pow(partialCoef, static_cast<float>(n)));
+            for (int k = 0; k < count; ++k) tmp[k] = SinePhase(phP[k]);
+            ramp(tmp, partialAmp, end);
+            for (int k = 0; k < count; ++k) osc[k] += tmp[k];
             partialAmp = end;
         }
         if (filtered) {
-            // The cutoff follows the envelope at block rate, which is far finer than the ear hears.
             const float fc = ins.cutoff * (1.f - follow + follow * env[0]);
             const float w = kTwoPi * fc * invRate;
             const float a = w / (1.f + w);
-            for (size_t k = 0; k < n; ++k) {
+            for (int k = 0; k < count; ++k) {
                 low1 += a * (osc[k] - low1);
                 low2 += a * (low1 - low2);
                 osc[k] = low2;
             }
         }
         if (tremoloDepth > 0.f) {
-            for (size_t k = 0; k < n; ++k) {
-                env[k] *= 1.f - tremoloDepth * 0.5f * (1.f - Sine01(trem));
-                trem += tremoloStep;
-                trem -= trem >= 1.f ? 1.f : 0.f;
-            }
+            const float from = 1.f - tremoloDepth * 0.5f * (1.f - Sine01(trem));
+            trem += tremoloStep * static_cast<float>(count);
+            trem -= std::floor(trem);
+            ramp(env, from, 1.f - tremoloDepth * 0.5f * (1.f - Sine01(trem)));
         }
         float* dst = out + pos;
-        for (size_t k = 0; k < n; ++k) dst[k] += osc[k] * env[k] * gain;
+        for (int k = 0; k < count; ++k) dst[k] += osc[k] * env[k] * gain;
         pos += n;
         if (envelope.Done()) break;
     }
@@ -629,14 +692,20 @@ void Synth::Hiss(double at, double hold, const NoiseBand& band, const Envelope& 
     CurveWalker cutoff(band.cutoff, _rate);
     NoiseSource noise(seed);
     Svf filter;
+    filter.Set(band.cutoff.empty() ? 1000.f : band.cutoff[0].value, band.q, _rate);
+    float env[kBlock], fc[kBlock];
     float* out = _samples.data();
-    for (size_t i = start, n = 0; i < _samples.size(); ++i, ++n) {
-        const float env = envelope.Next();
+    for (size_t pos = start; pos < _samples.size();) {
+        const size_t n = envelope.Fill(env, std::min(kBlock, _samples.size() - pos));
+        if (n == 0) break;
+        if (!cutoff.Constant()) cutoff.Fill(fc, n);
+        for (size_t k = 0; k < n; ++k) {
+            if (!cutoff.Constant() && k % kControlBlock == 0) filter.Set(fc[k], band.q, _rate);
+            filter.Process(noise.Next());
+            out[pos + k] += filter.Output(band.mode) * env[k] * gain;
+        }
+        pos += n;
         if (envelope.Done()) break;
-        const float fc = cutoff.Next();
-        if (n % kControlBlock == 0) filter.Set(fc, band.q, _rate);
-        filter.Process(noise.Next());
-        out[i] += filter.Output(band.mode) * env * gain;
     }
 }
 
@@ -699,8 +768,7 @@ void Synth::AddHit(double at, Drum drum, float gain, uint32_t seed) {
 void Synth::Speak(const Syllable& syl, uint32_t seed) {
     const size_t start = SampleOf(syl.at);
     if (start >= _samples.size()) return;
-    const float rate = static_cast<float>(_rate);
-    const float invRate = 1.f / rate;
+    const float invRate = 1.f / static_cast<float>(_rate);
     const size_t breathIn = SampleOf(syl.aspiration);
     const size_t holdSamples = std::max<size_t>(1, SampleOf(syl.hold));
 
@@ -712,97 +780,149 @@ void Synth::Speak(const Syllable& syl, uint32_t seed) {
     const float vibratoDepth = syl.vibratoDepth * kSemitoneLn;
     const float vibratoStep = syl.vibratoRate * invRate;
 
+    // Both the breath and the voice are worked out a block ahead; the voice sets in after the breath.
+    float env[kBlock], puff[kBlock], hz[kBlock];
     uint32_t phase = 0;
-    float lfo = 0.f, source = 0.f, level2 = syl.from.level2, level3 = syl.from.level3;
+    float lfo = 0.f, source = 0.f;
     float* out = _samples.data();
-    for (size_t i = start, n = 0; i < _samples.size(); ++i, ++n) {
-        const bool voiced = n >= breathIn;
-        const float puff = breathIn > 0 && !breathEnv.Done() ? breathEnv.Next() : 0.f;
-        const float env = voiced ? voice.Next() : 0.f;
-        if (voiced && voice.Done()) break;
-
-        if (n % kControlBlock == 0) {
-            // The mouth moves over the held part of the syllable.
-            const float t = voiced ? std::min(1.f, static_cast<float>(n - breathIn) / holdSamples) : 0.f;
-            const float f[3] = {syl.from.f1 + t * (syl.to.f1 - syl.from.f1),
-                                syl.from.f2 + t * (syl.to.f2 - syl.from.f2),
-                                syl.from.f3 + t * (syl.to.f3 - syl.from.f3)};
-            // Bandwidths widen with frequency, broad enough that a high child's voice, whose
-            // harmonics lie far apart, still lights up every formant.
-            for (int k = 0; k < 3; ++k) formant[k].Set(f[k], f[k] / (60.f + 0.12f * f[k]), _rate);
-            level2 = syl.from.level2 + t * (syl.to.level2 - syl.from.level2);
-            level3 = syl.from.level3 + t * (syl.to.level3 - syl.from.level3);
+    size_t elapsed = 0;
+    for (size_t pos = start; pos < _samples.size();) {
+        size_t n = std::min(kBlock, _samples.size() - pos);
+        const size_t silent = elapsed < breathIn ? std::min(n, breathIn - elapsed) : 0;
+        std::fill(env, env + silent, 0.f);
+        std::fill(hz, hz + silent, 0.f);
+        if (silent < n) {
+            const size_t voiced = voice.Fill(env + silent, n - silent);
+            n = silent + voiced;
+            pitch.Fill(hz + silent, voiced);
         }
+        const size_t puffs = breathEnv.Done() ? 0 : breathEnv.Fill(puff, n);
+        std::fill(puff + puffs, puff + n, 0.f);
+        if (breathIn == 0) std::fill(puff, puff + n, 0.f);
 
-        float hz = voiced ? pitch.Next() : 0.f;
-        hz *= 1.f + vibratoDepth * Sine01(lfo);
-        lfo += vibratoStep;
-        lfo -= lfo >= 1.f ? 1.f : 0.f;
-        const float dt = std::min(hz * invRate, 0.49f);
-        const float buzz = voiced && dt > 0.f ? SawWave(phase, 1.f / dt) : 0.f;
-        phase += static_cast<uint32_t>(static_cast<int32_t>(dt * 4294967296.f));
-        // A gentle low-pass turns the bright saw into a softer glottal buzz.
-        source += 0.35f * (buzz - source);
+        // The mouth moves over the held part of the syllable, at block rate.
+        const float t = elapsed < breathIn ? 0.f : std::min(1.f, static_cast<float>(elapsed - breathIn) / holdSamples);
+        const auto lerp = [t](float a, float b) { return a + t * (b - a); };
+        const float f[3] = {lerp(syl.from.f1, syl.to.f1), lerp(syl.from.f2, syl.to.f2), lerp(syl.from.f3, syl.to.f3)};
+        // Bandwidths widen with frequency, broad enough that a high child's voice, whose harmonics
+        // lie far apart, still lights up every formant.
+        for (int k = 0; k < 3; ++k) formant[k].Set(f[k], f[k] / (60.f + 0.12f * f[k]), _rate);
+        const float level2 = lerp(syl.from.level2, syl.to.level2);
+        const float level3 = lerp(syl.from.level3, syl.to.level3);
 
-        const float air = noise.Next();
-        const float excitation = env * ((1.f - syl.breath) * source * 2.f + syl.breath * air) + puff * air;
-        formant[0].Process(excitation);
-        formant[1].Process(excitation);
-        formant[2].Process(excitation);
-        out[i] += syl.gain * (formant[0].Band() + level2 * formant[1].Band() + level3 * formant[2].Band());
+        for (size_t k = 0; k < n; ++k) {
+            const float dt = std::min(hz[k] * (1.f + vibratoDepth * Sine01(lfo)) * invRate, 0.49f);
+            lfo += vibratoStep;
+            lfo -= lfo >= 1.f ? 1.f : 0.f;
+            const float buzz = dt > 0.f ? SawWave(phase, 1.f / dt) : 0.f;
+            phase += static_cast<uint32_t>(static_cast<int32_t>(dt * 4294967296.f));
+            // A gentle low-pass turns the bright saw into a softer glottal buzz.
+            source += 0.35f * (buzz - source);
+            const float air = noise.Next();
+            const float excitation =
+                env[k] * ((1.f - syl.breath) * source * 2.f + syl.breath * air) + puff[k] * air;
+            formant[0].Process(excitation);
+            formant[1].Process(excitation);
+            formant[2].Process(excitation);
+            out[pos + k] += syl.gain * (formant[0].Band() + level2 * formant[1].Band() + level3 * formant[2].Band());
+        }
+        pos += n;
+        elapsed += n;
+        if (voice.Done()) break;
     }
 }
 
-void Synth::PlayTrack(const Score& score, size_t index, double at) {
+std::vector<float> Synth::Solo(double hold, double midi, const Instrument& instrument) const {
+    // The envelope has ended by the end of the release at the latest.
+    Synth solo(_rate, hold + instrument.envelope.release + instrument.envelope.attack + 0.01);
+    solo.Note(0.0, hold, midi, instrument, 1.f);
+    solo.DropTrailingZeros();
+    return std::move(solo._samples);
+}
+
+void Synth::MixIn(const std::vector<float>& sound, double at, float gain) {
+    const size_t start = SampleOf(at);
+    if (start >= _samples.size()) return;
+    const size_t length = std::min(sound.size(), _samples.size() - start);
+    float* out = _samples.data() + start;
+    for (size_t i = 0; i < length; ++i) out[i] += gain * sound[i];
+}
+
+void Synth::DropTrailingZeros() {
+    size_t last = _samples.size();
+    while (last > 0 && _samples[last - 1] == 0.f) --last;
+    _samples.resize(last);
+}
+
+// Tunes repeat themselves: a note of the same pitch and length on the same track always sounds the
+// same, so it is rendered once and then mixed in wherever it recurs, louder or softer. Drums are
+// rendered once per kind, in two takes that alternate so that repeated hits do not sound stamped.
+void Synth::PlayTrack(const Score& score, size_t index, double at, DrumTakes& drums) {
     const double secondsPerBeat = score.SecondsPerBeat();
     const Track& track = score.tracks[index];
+    std::map<std::pair<int, size_t>, std::vector<float>> rendered;
     for (size_t n = 0; n < track.notes.size(); ++n) {
         const rt::Note& note = track.notes[n];
         const double when = at + note.beat * secondsPerBeat + note.chordIndex * track.strum;
         if (track.drums) {
-            const uint32_t seed = static_cast<uint32_t>(index * 7919u + n * 104729u + 17u);
-            AddHit(when, static_cast<Drum>(note.midi), track.gain * note.velocity, seed);
+            const size_t take = static_cast<size_t>(note.midi) * 2 + n % 2;
+            if (take >= drums.size()) drums.resize(take + 1);
+            if (drums[take].empty()) {
+                Synth solo(_rate, 0.5);
+                solo.AddHit(0.0, static_cast<Drum>(note.midi), 1.f, static_cast<uint32_t>(take * 7919u + 17u));
+                solo.DropTrailingZeros();
+                drums[take] = std::move(solo._samples);
+            }
+            MixIn(drums[take], when, track.gain * note.velocity);
             continue;
         }
         // A light metric accent: downbeats lead, off-beats lean back.
         const bool onBeat = NearlyWhole(note.beat);
         const bool downbeat = onBeat && NearlyWhole(note.beat / score.beatsPerBar);
         const float accent = downbeat ? 1.f : onBeat ? 0.88f : 0.78f;
-        Note(when, note.beats * secondsPerBeat * track.gate, note.midi, track.instrument,
-             track.gain * note.velocity * accent);
+        const float gain = track.gain * note.velocity * accent;
+        const double hold = note.beats * secondsPerBeat * track.gate;
+        if (track.instrument.wave == Wave::Noise) {  // noise differs from one note to the next
+            Note(when, hold, note.midi, track.instrument, gain);
+            continue;
+        }
+        std::vector<float>& sound = rendered[{note.midi, SampleOf(hold)}];
+        if (sound.empty()) sound = Solo(hold, note.midi, track.instrument);
+        MixIn(sound, when, gain);
     }
 }
 
 void Synth::Play(const Score& score, double at) {
-    std::vector<float> send;
+    std::vector<float> send, wet;
+    DrumTakes drums;
     for (size_t t = 0; t < score.tracks.size(); ++t) {
         const float echo = score.tracks[t].echo;
         if (echo <= 0.f) {
-            PlayTrack(score, t, at);
+            PlayTrack(score, t, at, drums);
             continue;
         }
         // A track with an echo is rendered on its own, so that only it feeds the echo.
+        wet.assign(_samples.size(), 0.f);
         if (send.empty()) send.assign(_samples.size(), 0.f);
-        std::vector<float> dry(_samples.size(), 0.f);
-        dry.swap(_samples);
-        PlayTrack(score, t, at);
-        dry.swap(_samples);
-        for (size_t i = 0; i < dry.size(); ++i) {
-            _samples[i] += dry[i];
-            send[i] += echo * dry[i];
+        wet.swap(_samples);
+        PlayTrack(score, t, at, drums);
+        wet.swap(_samples);
+        for (size_t i = 0; i < wet.size(); ++i) {
+            _samples[i] += wet[i];
+            send[i] += echo * wet[i];
         }
     }
     if (send.empty()) return;
-    const std::vector<float> repeats =
-        EchoLine(send, SampleOf(score.echoBeats * score.SecondsPerBeat()), score.echoFeedback, 3000.f, _rate);
-    for (size_t i = 0; i < repeats.size(); ++i) _samples[i] += repeats[i];
+    EchoInPlace(send, SampleOf(score.echoBeats * score.SecondsPerBeat()), score.echoFeedback);
+    for (size_t i = 0; i < send.size(); ++i) _samples[i] += send[i];
 }
 
 // ---------------------------------------------------------------------------------------------
 // Finishing
 
-void Synth::Echo(double delay, float feedback, float mix, float damping) {
-    const std::vector<float> repeats = EchoLine(_samples, SampleOf(delay), feedback, damping, _rate);
+void Synth::Echo(double delay, float feedback, float mix) {
+    std::vector<float> repeats = _samples;
+    EchoInPlace(repeats, SampleOf(delay), feedback);
     for (size_t i = 0; i < repeats.size(); ++i) _samples[i] += mix * repeats[i];
 }
 
@@ -821,15 +941,22 @@ void Synth::WrapInto(size_t loopSamples) {
         _samples.resize(loopSamples, 0.f);
         return;
     }
-    for (size_t i = loopSamples; i < _samples.size(); ++i) _samples[i % loopSamples] += _samples[i];
+    float* s = _samples.data();
+    for (size_t from = loopSamples; from < _samples.size(); from += loopSamples) {
+        const size_t length = std::min(loopSamples, _samples.size() - from);
+        for (size_t i = 0; i < length; ++i) s[i] += s[from + i];
+    }
     _samples.resize(loopSamples);
 }
 
-void Synth::TrimSilence(float threshold, double keep) {
+void Synth::TrimSilence(float threshold, double fade) {
     const float limit = threshold * std::max(Peak(), 1e-9f);
     size_t last = _samples.size();
     while (last > 0 && std::fabs(_samples[last - 1]) <= limit) --last;
-    _samples.resize(std::min(_samples.size(), last + SampleOf(keep)));
+    const size_t end = std::min(_samples.size(), last + SampleOf(fade));
+    // What is left of the tail fades out rather than stopping dead.
+    for (size_t i = last; i < end; ++i) _samples[i] *= static_cast<float>(end - i) / static_cast<float>(end - last + 1);
+    _samples.resize(end);
 }
 
 float Synth::Peak() const {
@@ -840,8 +967,18 @@ float Synth::Peak() const {
 
 float Synth::Rms() const {
     if (_samples.empty()) return 0.f;
+    // Summed in float over short runs (fast), the runs in double (exact enough for any length).
     double sum = 0.0;
-    for (float s : _samples) sum += static_cast<double>(s) * s;
+    for (size_t from = 0; from < _samples.size(); from += 1024) {
+        const size_t end = std::min(_samples.size(), from + 1024);
+        float lanes[8] = {};
+        size_t i = from;
+        for (; i + 8 <= end; i += 8) {
+            for (size_t j = 0; j < 8; ++j) lanes[j] += _samples[i + j] * _samples[i + j];
+        }
+        for (; i < end; ++i) lanes[0] += _samples[i] * _samples[i];
+        for (float lane : lanes) sum += lane;
+    }
     return static_cast<float>(std::sqrt(sum / static_cast<double>(_samples.size())));
 }
 
@@ -860,15 +997,14 @@ void Synth::NormalizeRms(float dbfs) {
 }
 
 float Synth::SoftLimit(float x) {
+    // Unchanged up to the knee (-6 dBFS). Above it, y = knee + (1 - knee) (1 - 1 / (1 + o)), where
+    // o is how far past the knee x goes in units of (1 - knee): the slope falls smoothly from 1
+    // towards 0 and y never passes 1, even for an infinite x. Written without branches so that a
+    // whole clip converts four samples at a time.
     constexpr float kKnee = 0.5f;
-    if (std::isnan(x)) return 0.f;
     const float a = std::fabs(x);
-    if (a <= kKnee) return x;
-    if (a > 1e30f) return x > 0.f ? 1.f : -1.f;
-    // Above the knee the slope falls smoothly from 1 towards 0: y = knee + (1 - knee) o / (1 + o).
-    const float over = (a - kKnee) / (1.f - kKnee);
-    const float y = kKnee + (1.f - kKnee) * over / (1.f + over);
-    return x > 0.f ? y : -y;
+    const float over = SmoothMax(0.f, (a - kKnee) * (1.f / (1.f - kKnee)));
+    return std::copysign(std::min(a, kKnee) + (1.f - kKnee) * (1.f - 1.f / (1.f + over)), x);
 }
 
 AudioClip Synth::ToClip(std::string name) const {
@@ -878,7 +1014,7 @@ AudioClip Synth::ToClip(std::string name) const {
     clip.samples.resize(_samples.size());
     for (size_t i = 0; i < _samples.size(); ++i) {
         const float y = SoftLimit(_samples[i]) * 32767.f;
-        clip.samples[i] = static_cast<int16_t>(y >= 0.f ? y + 0.5f : y - 0.5f);
+        clip.samples[i] = static_cast<int16_t>(static_cast<int32_t>(y + std::copysign(0.5f, y)));
     }
     return clip;
 }

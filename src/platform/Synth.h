@@ -33,7 +33,9 @@ struct Instrument {
     Wave wave = Wave::Sine;
     float width = 0.5f;  // of a pulse: 0.5 is square, smaller is thinner
     Envelope envelope;
-    float cutoff = 0.f;        // two-pole low-pass in Hz; 0 leaves the tone open
+    // Low-pass in Hz, 0 for none. It rounds a pulse or saw by smoothing its edges (a low-pass in
+    // effect, at no cost) and filters noise; sine and triangle are soft already.
+    float cutoff = 0.f;
     float cutoffFollow = 0.f;  // 0..1: how far the cutoff closes as the envelope falls (plucks darken)
     float vibratoDepth = 0.f;  // semitones
     float vibratoRate = 5.f;
@@ -178,14 +180,15 @@ public:
     // Renders every track of the score, starting at `at`, with the echo of the tracks that send to it.
     void Play(const Score& score, double at = 0.0);
 
-    // A soft echo: each repeat `feedback` times the last, darker, mixed in at `mix`.
-    void Echo(double delay, float feedback, float mix, float damping = 3000.f);
+    // A soft echo: each repeat `feedback` times the last and a little darker, mixed in at `mix`.
+    void Echo(double delay, float feedback, float mix);
     void LowPass(float hz);
     // Folds everything past `loopSamples` back onto the start and cuts the buffer there: the tails
     // of the last notes and echoes then sound over the first bars, as they do when the loop repeats.
     void WrapInto(size_t loopSamples);
-    // Drops the silent end of a one-shot sound (keeps `keep` seconds after the last audible sample).
-    void TrimSilence(float threshold = 1e-4f, double keep = 0.01);
+    // Drops the end of a one-shot sound once it is `threshold` below its peak, fading out over the
+    // `fade` seconds after that point.
+    void TrimSilence(float threshold = 1e-3f, double fade = 0.02);
 
     float Peak() const;
     float Rms() const;
@@ -202,9 +205,15 @@ public:
     static float GainToDb(float gain);
 
 private:
+    using DrumTakes = std::vector<std::vector<float>>;
+
     size_t SampleOf(double seconds) const;
     void AddHit(double at, Drum drum, float gain, uint32_t seed);
-    void PlayTrack(const Score& score, size_t index, double at);
+    void PlayTrack(const Score& score, size_t index, double at, DrumTakes& drums);
+    // One note rendered on its own at full gain, without its silent end.
+    std::vector<float> Solo(double hold, double midi, const Instrument& instrument) const;
+    void MixIn(const std::vector<float>& sound, double at, float gain);
+    void DropTrailingZeros();
 
     int _rate;
     std::vector<float> _samples;

@@ -1,0 +1,1042 @@
+#include "core/BancoSonidos.h"
+
+#include <algorithm>
+#include <iterator>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "platform/Synth.h"
+
+namespace tiko {
+
+namespace {
+
+using Avisos = std::vector<std::string>;
+using rt::Curve;
+using rt::Drum;
+using rt::Envelope;
+using rt::FilterMode;
+using rt::Instrument;
+using rt::NoiseBand;
+using rt::Score;
+using rt::Synth;
+using rt::Syllable;
+using rt::Track;
+using rt::Vowel;
+using rt::Wave;
+
+constexpr int kRate = BancoSonidos::kFrecuencia;
+// Room after the last bar of a loop for note tails and echoes; all of it wraps onto the start.
+constexpr double kCola = 3.0;
+
+// ---------------------------------------------------------------------------------------------
+// Instruments: soft, rounded timbres. Nothing bright enough to be shrill on a tablet speaker.
+
+// A sine with a soft octave and a singer's vibrato: the cheerful lead.
+Instrument Ocarina() {
+    Instrument i;
+    i.envelope = {0.012f, 0.35f, 0.7f, 0.09f};
+    i.partialRatio = 2.f;
+    i.partialLevel = 0.18f;
+    i.partialDecay = 0.6f;
+    i.vibratoDepth = 0.14f;
+    i.vibratoRate = 5.5f;
+    i.vibratoDelay = 0.18f;
+    return i;
+}
+
+// A wooden bar: a sine with the bright fourth harmonic of a struck bar dying away at once.
+Instrument Marimba() {
+    Instrument i;
+    i.envelope = {0.002f, 0.55f, 0.f, 0.12f};
+    i.partialRatio = 4.f;
+    i.partialLevel = 0.3f;
+    i.partialDecay = 0.035f;
+    return i;
+}
+
+// A harp-like pluck on a triangle.
+Instrument Arpa() {
+    Instrument i;
+    i.wave = Wave::Triangle;
+    i.envelope = {0.002f, 0.9f, 0.f, 0.25f};
+    i.partialRatio = 2.f;
+    i.partialLevel = 0.25f;
+    i.partialDecay = 0.15f;
+    return i;
+}
+
+// A rounded pulse, plucked: it darkens as it fades.
+Instrument Punteado(float ancho, float corte) {
+    Instrument i;
+    i.wave = Wave::Pulse;
+    i.width = ancho;
+    i.cutoff = corte;
+    i.cutoffFollow = 0.75f;
+    i.envelope = {0.003f, 0.4f, 0.f, 0.1f};
+    return i;
+}
+
+// Held bass on a triangle; its octave partial lets small speakers carry the line.
+Instrument Bajo() {
+    Instrument i;
+    i.wave = Wave::Triangle;
+    i.envelope = {0.006f, 0.35f, 0.55f, 0.07f};
+    i.partialRatio = 2.f;
+    i.partialLevel = 0.35f;
+    i.partialDecay = 0.3f;
+    return i;
+}
+
+Instrument BajoPunteado() {
+    Instrument i = Bajo();
+    i.envelope = {0.004f, 0.45f, 0.f, 0.08f};
+    i.partialLevel = 0.4f;
+    i.partialDecay = 0.12f;
+    return i;
+}
+
+// A small bell: its inharmonic partial (2.76) is what makes it ring like metal.
+Instrument Campanita() {
+    Instrument i;
+    i.envelope = {0.002f, 1.1f, 0.f, 0.3f};
+    i.partialRatio = 2.76f;
+    i.partialLevel = 0.28f;
+    i.partialDecay = 0.09f;
+    return i;
+}
+
+Instrument CajaMusica() {
+    Instrument i;
+    i.envelope = {0.002f, 0.9f, 0.f, 0.25f};
+    i.partialRatio = 5.4f;
+    i.partialLevel = 0.18f;
+    i.partialDecay = 0.04f;
+    return i;
+}
+
+Instrument Kalimba() {
+    Instrument i;
+    i.envelope = {0.002f, 0.7f, 0.f, 0.15f};
+    i.partialRatio = 5.9f;
+    i.partialLevel = 0.22f;
+    i.partialDecay = 0.02f;
+    return i;
+}
+
+// A toy horn: a rounded pulse held with vibrato.
+Instrument Bocina() {
+    Instrument i;
+    i.wave = Wave::Pulse;
+    i.width = 0.3f;
+    i.cutoff = 2000.f;
+    i.cutoffFollow = 0.2f;
+    i.envelope = {0.01f, 0.25f, 0.75f, 0.08f};
+    i.vibratoDepth = 0.12f;
+    i.vibratoRate = 5.8f;
+    return i;
+}
+
+Instrument PianoElectrico() {
+    Instrument i;
+    i.envelope = {0.004f, 1.2f, 0.25f, 0.3f};
+    i.partialRatio = 2.f;
+    i.partialLevel = 0.3f;
+    i.partialDecay = 0.2f;
+    i.tremoloDepth = 0.15f;
+    i.tremoloRate = 4.f;
+    return i;
+}
+
+Instrument Clarinete() {
+    Instrument i;
+    i.wave = Wave::Pulse;
+    i.width = 0.5f;
+    i.cutoff = 1400.f;
+    i.envelope = {0.05f, 0.3f, 0.85f, 0.25f};
+    i.vibratoDepth = 0.18f;
+    i.vibratoRate = 5.f;
+    i.vibratoDelay = 0.25f;
+    return i;
+}
+
+// Soft brass for fanfares.
+Instrument Metal() {
+    Instrument i;
+    i.wave = Wave::Saw;
+    i.cutoff = 2200.f;
+    i.cutoffFollow = 0.5f;
+    i.envelope = {0.025f, 0.35f, 0.8f, 0.2f};
+    i.vibratoDepth = 0.1f;
+    return i;
+}
+
+Instrument Colchon() {
+    Instrument i;
+    i.wave = Wave::Triangle;
+    i.detune = 7.f;
+    i.cutoff = 1500.f;
+    i.envelope = {0.25f, 0.5f, 0.85f, 0.4f};
+    return i;
+}
+
+Instrument Ukelele() {
+    Instrument i = Punteado(0.4f, 2600.f);
+    i.envelope = {0.002f, 0.5f, 0.f, 0.1f};
+    i.cutoffFollow = 0.8f;
+    return i;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notation helpers
+
+std::string Repetir(std::string_view texto, int veces) {
+    std::string todo;
+    for (int i = 0; i < veces; ++i) {
+        todo += texto;
+        todo += ' ';
+    }
+    return todo;
+}
+
+// Broken chords, one chord after another: in `patron` a digit picks a note of the chord (0 the
+// lowest), "*" plays the whole chord, "." rests. `pasos` gives the steps' lengths in beats, used in
+// turn ("1 .5 .5" cycles). A "|" among the chords writes a bar line, which the score then checks.
+std::string Arpegio(std::initializer_list<std::string_view> acordes, std::string_view patron,
+                    std::string_view pasos) {
+    const auto palabras = [](std::string_view texto) {
+        std::vector<std::string_view> partes;
+        for (size_t i = 0; i < texto.size();) {
+            const size_t fin = std::min(texto.find(' ', i), texto.size());
+            if (fin > i) partes.push_back(texto.substr(i, fin - i));
+            i = fin + 1;
+        }
+        return partes;
+    };
+    const std::vector<std::string_view> largos = palabras(pasos);
+    std::string texto;
+    for (std::string_view acorde : acordes) {
+        if (acorde == "|") {
+            texto += "| ";
+            continue;
+        }
+        const std::vector<std::string_view> notas = palabras(acorde);
+        for (size_t i = 0; i < patron.size(); ++i) {
+            const char paso = patron[i];
+            std::string nota;
+            if (paso == '.') {
+                nota = "r";
+            } else if (paso == '*') {
+                for (std::string_view n : notas) {
+                    if (!nota.empty()) nota += '+';
+                    nota += n;
+                }
+            } else if (paso >= '0' && paso <= '9' && static_cast<size_t>(paso - '0') < notas.size()) {
+                nota = std::string(notas[static_cast<size_t>(paso - '0')]);
+            } else {
+                nota = "?";  // the score reports it
+            }
+            const std::string_view largo = largos.empty() ? std::string_view("1") : largos[i % largos.size()];
+            texto += nota;
+            texto += ':';
+            texto += largo;
+            texto += ' ';
+        }
+    }
+    return texto;
+}
+
+void Anotar(std::string_view nombre, const Score& partitura, Avisos& avisos) {
+    for (const std::string& p : partitura.problems) avisos.push_back(std::string(nombre) + ": " + p);
+}
+
+// A tune that loops: its tails wrap onto its start, so the end runs into the beginning unbroken.
+rt::AudioClip Bucle(std::string nombre, const Score& partitura, Avisos& avisos) {
+    Anotar(nombre, partitura, avisos);
+    const size_t largo = partitura.Samples(kRate);
+    Synth synth(kRate, static_cast<double>(largo) / kRate + kCola);
+    synth.Play(partitura);
+    synth.WrapInto(largo);
+    synth.NormalizeRms(BancoSonidos::kRmsMusica);
+    return synth.ToClip(std::move(nombre));
+}
+
+// A piece played once, with room after it for its last notes and echoes to die away.
+Synth UnaVez(std::string_view nombre, const Score& partitura, Avisos& avisos) {
+    Anotar(nombre, partitura, avisos);
+    Synth synth(kRate, partitura.Beats() * partitura.SecondsPerBeat() + kCola);
+    synth.Play(partitura);
+    return synth;
+}
+
+rt::AudioClip Cortinilla(std::string nombre, const Score& partitura, Avisos& avisos) {
+    Synth synth = UnaVez(nombre, partitura, avisos);
+    synth.TrimSilence();
+    synth.NormalizeRms(BancoSonidos::kRmsMusica);
+    return synth.ToClip(std::move(nombre));
+}
+
+rt::AudioClip Efecto(std::string nombre, Synth& synth) {
+    synth.TrimSilence();
+    synth.NormalizePeak(BancoSonidos::kPicoEfectos);
+    return synth.ToClip(std::move(nombre));
+}
+
+Score Partitura(double tempo, int compas, int compases) {
+    Score s;
+    s.tempo = tempo;
+    s.beatsPerBar = compas;
+    s.bars = compases;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music. Tempos give whole samples per beat at 22050 Hz (120, 100, 90, 108, 105), so every loop
+// is an exact number of bars long.
+
+// F major, 120 bpm: a hopping tune over offbeat plucks, kick and clap. The first half asks (it
+// stops on the dominant), the second answers home.
+rt::AudioClip MenuMusic(Avisos& avisos) {
+    Score s = Partitura(120, 4, 8);
+    s.Melody(Ocarina(), 0.5f,
+             "A5:.5 G5 F5:1 C5:.5 F5 A5:1 | Bb5:.5 A5 G5:1 D5:.5 G5 Bb5:1 |"
+             "C6:.5 Bb5 A5 G5 F5 E5 G5:1 | E5:.5 F5 G5:2 r:1 |"
+             "A5:.5 G5 F5:1 C5:.5 F5 A5:1 | Bb5:.5 A5 G5:1 D5:.5 G5 Bb5:1 |"
+             "A5:.5 C6 Bb5 G5 E5 G5 C5:1 | F5:2 r:1 C5:.5 E5 |")
+        .echo = 0.22f;
+    s.Melody(Punteado(0.35f, 2400.f), 0.16f,
+             Arpegio({"A3 C4 F4", "|", "Bb3 D4 F4", "|", "G3 Bb3 E4", "|", "G3 C4 E4", "|", "A3 C4 F4", "|",
+                      "Bb3 D4 F4", "|"},
+                     ".*.*.*.*", ".5") +
+                 Arpegio({"F3 Bb3 D4", "G3 Bb3 E4", "|"}, ".*.*", ".5") + Arpegio({"A3 C4 F4", "|"}, ".*.*.*.*", ".5"));
+    s.Melody(BajoPunteado(), 0.5f,
+             "F2:1 C3:.5 F2 A2:1 C3 | Bb2:1 F2:.5 Bb2 D3:1 F3 | C3:1 G2:.5 C3 E3:1 G2 |"
+             "C3:1 G2:.5 C3 E3:1 C3 | F2:1 C3:.5 F2 A2:1 C3 | Bb2:1 F2:.5 Bb2 D3:1 F3 |"
+             "G2:1 Bb2 C3 E3 | F2:1 C3:.5 F2 A2:1 C3 |");
+    s.Rhythm(0.4f, 0.5, Repetir("KxSxkxSx |", 7) + "KxSxk.ss |");
+    return Bucle("MenuMusic", s, avisos);
+}
+
+// G major, 100 bpm: a sparse marimba over a rolling harp, a sine bass walking down and a shaker.
+// It leaves room for the effects of play and is gentle enough to hear for minutes.
+rt::AudioClip PuzzleMusic(Avisos& avisos) {
+    Score s = Partitura(100, 4, 8);
+    s.Melody(Marimba(), 0.55f,
+             "r:1 D5:.5 E5 D5:1 B4 | r:1 A4:.5 B4 A4:1 F#4 | r:.5 G4 B4 E5 D5:1 B4 | C5:1 E5 D5:2 |"
+             "r:1 D5:.5 E5 D5:1 B4 | r:1 E5:.5 F#5 G5:1 E5 | C5:.5 D5 E5 C5 A4:1 F#4 | G4:3 r:1 |")
+        .echo = 0.3f;
+    s.Melody(Arpa(), 0.2f,
+             Arpegio({"G3 B3 D4 G4", "|", "F#3 A3 D4 F#4", "|", "E3 G3 B3 E4", "|", "C3 G3 C4 E4", "|",
+                      "G3 B3 D4 G4", "|", "C3 G3 C4 E4", "|"},
+                     "01213121", ".5") +
+                 Arpegio({"A3 C4 E4 G4", "D3 F#3 A3 D4", "|"}, "0121", ".5") +
+                 Arpegio({"G3 B3 D4 G4", "|"}, "0123....", ".5"));
+    s.Melody(Bajo(), 0.45f, "G2:2 D3 | F#2 D3 | E2 B2 | C3 G2 | G2 D3 | C3 G2 | A2 D3 | G2 D2 |");
+    s.Rhythm(0.22f, 0.5, Repetir("kx.x.x.x |", 8));
+    return Bucle("PuzzleMusic", s, avisos);
+}
+
+// C major with a curious raised fourth (the D chord over C), 90 bpm in three: a music box tiptoes
+// over pizzicato bass and chords, with a wood tick-tock. It ends on G7, which leads back in.
+rt::AudioClip PuzzleTutorial(Avisos& avisos) {
+    Score s = Partitura(90, 3, 8);
+    s.Melody(CajaMusica(), 0.55f,
+             "G4:.5 C5 E5:1 D5 | F#5:.5 E5 D5:1 A4 | G4:.5 C5 E5:1 G5 | A5:1.5 F#5:.5 D5:1 |"
+             "E5:.5 C5 A4:1 C5 | F5:.5 E5 D5 C5 A4:1 | F#4:.5 A4 C5 D5 F#5:1 | G5:1.5 F5:.5 D5:1 |")
+        .echo = 0.3f;
+    s.Melody(BajoPunteado(), 0.45f, "C3:1 r:1 G2 | C3 r G2 | C3 r G2 | C3 r A2 | A2 r E2 | F2 r C3 | D3 r A2 | G2 r B2 |");
+    s.Melody(Punteado(0.4f, 2000.f), 0.14f,
+             "r:1 E4+G4 E4+G4 | r F#4+A4 F#4+A4 | r E4+G4 E4+G4 | r F#4+A4 F#4+A4 |"
+             "r C4+E4 C4+E4 | r A3+C4+F4 A3+C4+F4 | r C4+F#4 C4+F#4 | r B3+F4 B3+D4+F4 |");
+    s.Rhythm(0.25f, 0.5, Repetir("W.t.t. |", 8));
+    return Bucle("PuzzleTutorial", s, avisos);
+}
+
+// The three stage tunes share key (D major), tempo (108), length (8 bars) and this chord grid, so
+// the game can cross from one to another mid-bar and the music simply changes its clothes.
+//   | D | A/C# | Bm | G | D/F# | G | Em7 A | D |
+Score Escenario() { return Partitura(108, 4, 8); }
+
+// Stage 0, the meadow: marimba, kalimba, plucked bass and woodblocks.
+rt::AudioClip SelectionMusic0(Avisos& avisos) {
+    Score s = Escenario();
+    s.Melody(Marimba(), 0.55f,
+             "F#5:.5 A5 F#5 D5 E5:1 F#5 | E5:.5 C#5 A4:1 E5 C#5 | D5:.5 F#5 B5:1 A5:.5 F#5 D5:1 |"
+             "G5:1.5 F#5:.5 E5:2 | F#5:.5 A5 F#5 D5 E5:1 F#5 | G5:.5 B5 G5 E5 D5:1 B4 |"
+             "E5:.5 G5 F#5 E5 C#5:1 E5 | D5:3 r:1 |")
+        .echo = 0.25f;
+    s.Melody(Kalimba(), 0.16f,
+             Arpegio({"D4 F#4 A4", "|", "C#4 E4 A4", "|", "B3 D4 F#4", "|", "B3 D4 G4", "|", "A3 D4 F#4", "|",
+                      "B3 D4 G4", "|"},
+                     "0.21.0.2", ".5") +
+                 Arpegio({"B3 D4 E4", "C#4 E4 A4", "|"}, "0.21", ".5") +
+                 Arpegio({"D4 F#4 A4", "|"}, "0.21.0..", ".5"));
+    s.Melody(BajoPunteado(), 0.5f,
+             "D3:1.5 A2:.5 D3:1 F#3 | C#3:1.5 A2:.5 C#3:1 E3 | B2:1.5 F#2:.5 B2:1 D3 | G2:1.5 D3:.5 G2:1 B2 |"
+             "F#2:1.5 A2:.5 D3:1 F#2 | G2:1.5 D3:.5 G2:1 B2 | E2:1 B2 A2 C#3 | D3:1 A2 D3:2 |");
+    s.Rhythm(0.35f, 0.5, Repetir("K.w.k.ww |", 7) + "K.w.kwww |");
+    return Bucle("SelectionMusic0", s, avisos);
+}
+
+// Stage 1, the road: a toy horn over a chugging bass, shaker and claps.
+rt::AudioClip SelectionMusic1(Avisos& avisos) {
+    Score s = Escenario();
+    s.Melody(Bocina(), 0.4f,
+             "D5:.5 D5 F#5 A5 r A5 F#5:1 | E5:.5 E5 G5 E5 r C#5 A4:1 | B4:.5 D5 F#5 B5 A5 F#5 D5:1 |"
+             "G5:.5 F#5 E5 D5 E5:2 | D5:.5 D5 F#5 A5 r A5 F#5:1 | G5:.5 G5 B5 G5 r E5 D5:1 |"
+             "E5:.5 G5 B5 G5 A5 G5 E5 C#5 | D5:1 A4:.5 F#4 D4:1 r:1 |")
+        .echo = 0.15f;
+    Track& bajo = s.Melody(BajoPunteado(), 0.5f,
+                           "D3:.5 D3 A2 A2 D3 D3 A2 A2 | C#3 C#3 A2 A2 C#3 C#3 E3 E3 |"
+                           "B2 B2 F#2 F#2 B2 B2 D3 D3 | G2 G2 D3 D3 G2 G2 B2 B2 |"
+                           "F#2 F#2 A2 A2 D3 D3 A2 A2 | G2 G2 D3 D3 G2 G2 B2 B2 |"
+                           "E2 E2 B2 B2 A2 A2 C#3 C#3 | D3 D3 A2 A2 D3:2 |");
+    bajo.gate = 0.6f;
+    s.Melody(Punteado(0.5f, 1800.f), 0.13f,
+             Arpegio({"D4 F#4 A4", "|", "C#4 E4 A4", "|", "B3 D4 F#4", "|", "B3 D4 G4", "|", "A3 D4 F#4", "|",
+                      "B3 D4 G4", "|"},
+                     ".*.*", "1") +
+                 Arpegio({"B3 D4 E4", "C#4 E4 G4", "|"}, ".*", "1") + Arpegio({"D4 F#4 A4", "|"}, ".*..", "1"));
+    s.Rhythm(0.35f, 0.5, Repetir("KxCxkxCx |", 7) + "KxCxkCCC |");
+    return Bucle("SelectionMusic1", s, avisos);
+}
+
+// Stage 2, the orchard: little bells over a strummed ukulele, a round bass, kick and hat.
+rt::AudioClip SelectionMusic2(Avisos& avisos) {
+    Score s = Escenario();
+    s.Melody(Campanita(), 0.5f,
+             "A5:1.5 F#5:.5 D5:1 F#5 | E5:1.5 C#5:.5 A4:2 | B4:.5 C#5 D5 F#5 B5:1 A5 | G5:1 F#5 E5:2 |"
+             "A5:1.5 F#5:.5 D5:1 A5 | B5:1.5 G5:.5 D5:1 B5 | A5:1 G5:.5 F#5 E5:1 C#5 | D5:3 r:1 |")
+        .echo = 0.3f;
+    // Down, down-up, (rest) up, down: the strum of a ukulele.
+    Track& uke = s.Melody(Ukelele(), 0.13f,
+                          Arpegio({"A3 D4 F#4 A4", "|", "A3 C#4 E4 A4", "|", "B3 D4 F#4 B4", "|", "G3 B3 D4 G4",
+                                   "|", "A3 D4 F#4 A4", "|", "G3 B3 D4 G4", "|"},
+                                  "***.**", "1 .5 .5 .5 .5 1") +
+                              Arpegio({"G3 B3 D4 E4", "A3 C#4 E4 A4", "|"}, "*.*", "1 .5 .5") +
+                              Arpegio({"A3 D4 F#4 A4", "|"}, "*.*.", "1"));
+    uke.strum = 0.018f;
+    s.Melody(Bajo(), 0.45f, "D3:2 A2 | C#3 A2 | B2 F#2 | G2 D3 | F#2 A2 | G2 B2 | E2 A2 | D3 A2 |");
+    s.Rhythm(0.3f, 0.5, Repetir("K.hxk.hx |", 8));
+    return Bucle("SelectionMusic2", s, avisos);
+}
+
+// Bb major, 105 bpm: after a game. A flute over soft electric-piano chords, taken easy.
+rt::AudioClip PostVictory(Avisos& avisos) {
+    Score s = Partitura(105, 4, 8);
+    s.Melody(Ocarina(), 0.45f,
+             "D5:1 F5 Bb5:1.5 A5:.5 | G5:2 D5:1 r | Eb5:1 G5 Bb5 G5 | F5:1.5 G5:.5 A5:2 |"
+             "Bb5:1 A5:.5 G5 F5:1 D5 | Eb5:1 G5 F5 Eb5 | C5:1 Eb5 D5:.5 C5 A4:1 | Bb4:3 r:1 |")
+        .echo = 0.3f;
+    s.Melody(PianoElectrico(), 0.17f,
+             "D4+F4+A4:1.5 D4+F4+A4:2.5 | D4+F4+G4+Bb4:1.5 D4+F4+G4+Bb4:2.5 | D4+G4+Bb4:1.5 D4+G4+Bb4:2.5 |"
+             "C4+F4+A4:1.5 C4+F4+A4:2.5 | D4+F4+Bb4:1.5 D4+F4+Bb4:2.5 | Eb4+G4+Bb4:1.5 Eb4+G4+Bb4:2.5 |"
+             "Eb4+G4+Bb4:1.5 Eb4+G4+Bb4:.5 Eb4+F4+A4:2 | D4+F4+Bb4:4 |");
+    s.Melody(Bajo(), 0.45f,
+             "Bb2:2 F2:1 A2 | G2:2 D3:1 Bb2 | Eb3:2 Bb2:1 G2 | F2:2 C3:1 A2 | D3:2 F3:1 D3 | Eb3:2 Bb2:1 G2 |"
+             "C3:2 F2 | Bb2:2 F2 |");
+    s.Rhythm(0.22f, 0.5, Repetir("kxsx.xsx |", 8));
+    return Bucle("PostVictory", s, avisos);
+}
+
+// C major: a quick rising call and a held chord with bells on top, about three seconds.
+rt::AudioClip Victory(Avisos& avisos) {
+    Score s = Partitura(150, 3, 2);
+    s.Melody(Metal(), 0.45f, "G4:1/3 C5 E5 G5:1 E5:1/2 G5 | C6:3 |");
+    s.Melody(Metal(), 0.18f, "r:1 C4+E4+G4:1 B3+D4+G4 | C4+E4+G4+C5:3 |");
+    s.Melody(Bajo(), 0.45f, "r:1 C3:1 G2 | C3:3 |");
+    s.Melody(Campanita(), 0.3f, "r:3 | C6:1/4 E6 G6 C7 r:2 |").echo = 0.3f;
+    s.Rhythm(0.4f, 0.5, "....ss | K..... |");
+    return Cortinilla("Victory", s, avisos);
+}
+
+// D minor, turning to D major at the end: a soft clarinet sighs down and lands somewhere warm.
+rt::AudioClip Derrota(Avisos& avisos) {
+    Score s = Partitura(100, 4, 1);
+    Instrument clarinete = Clarinete();
+    clarinete.envelope.release = 0.35f;
+    s.Melody(clarinete, 0.5f, "A4:.5 G4 F4 E4 D4:2 |");
+    Instrument colchon = Colchon();
+    colchon.envelope = {0.08f, 0.5f, 0.8f, 0.35f};
+    s.Melody(colchon, 0.2f, "Bb3+D4:1 A3+C#4:1 A3+D4+F#4:2 |");
+    s.Melody(Bajo(), 0.4f, "G2:1 A2 D3:2 |");
+    return Cortinilla("Derrota", s, avisos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Voices: formant synthesis of a small, bright voice (a child's formants sit higher than an adult's).
+
+constexpr Vowel kI{400.f, 2900.f, 3700.f, 0.6f, 0.4f};
+constexpr Vowel kE{620.f, 2500.f, 3500.f, 0.55f, 0.3f};
+constexpr Vowel kA{980.f, 1600.f, 3400.f, 0.5f, 0.25f};
+constexpr Vowel kO{580.f, 1050.f, 3100.f, 0.45f, 0.2f};
+constexpr Vowel kAw{740.f, 1150.f, 3100.f, 0.45f, 0.2f};
+constexpr Vowel kM{300.f, 1300.f, 2600.f, 0.12f, 0.05f};  // a hum through the nose
+
+Syllable Silaba(double at, double hold, Curve tono, Vowel desde, Vowel hasta) {
+    Syllable s;
+    s.at = at;
+    s.hold = hold;
+    s.pitch = std::move(tono);
+    s.from = desde;
+    s.to = hasta;
+    return s;
+}
+
+// Tiko giggling: breathy "hee"s falling in pitch.
+rt::AudioClip Risa(std::string nombre, std::initializer_list<float> tonos, double paso, double vocal,
+                   uint32_t semilla) {
+    Synth s(kRate, tonos.size() * paso + 0.5);
+    double at = 0.0;
+    uint32_t n = 0;
+    for (float tono : tonos) {
+        Syllable hee = Silaba(at, vocal, {{0.f, tono}, {static_cast<float>(vocal), tono * 0.87f}}, kI, kE);
+        hee.aspiration = 0.045f;
+        hee.breath = 0.22f;
+        hee.envelope = {0.012f, 0.2f, 0.9f, 0.05f};
+        s.Speak(hee, semilla + n++);
+        at += paso;
+    }
+    return Efecto(std::move(nombre), s);
+}
+
+// "Ti-ko!": a call with the stress on the second syllable, as a child calls a friend.
+rt::AudioClip VozLogo(Avisos&) {
+    Synth s(kRate, 1.6);
+    s.Hiss(0.0, 0.012, {FilterMode::HighPass, {{0.f, 4500.f}}, 0.8f}, {0.001f, 0.015f, 0.f, 0.01f}, 0.5f, 11);
+    Syllable ti = Silaba(0.015, 0.17, {{0.f, 560.f}, {0.17f, 600.f}}, kI, kI);
+    ti.envelope = {0.015f, 0.2f, 0.95f, 0.04f};
+    s.Speak(ti, 12);
+    // The closure of the "k", then its burst.
+    s.Hiss(0.29, 0.018, {FilterMode::BandPass, {{0.f, 2300.f}}, 2.f}, {0.001f, 0.025f, 0.f, 0.012f}, 0.6f, 13);
+    Syllable ko = Silaba(0.31, 0.62, {{0.f, 650.f}, {0.12f, 620.f}, {0.62f, 470.f}}, kO, kO);
+    ko.envelope = {0.02f, 0.4f, 0.9f, 0.18f};
+    ko.vibratoDepth = 0.35f;
+    s.Speak(ko, 14);
+    return Efecto("VozLogo", s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects
+
+// Right answer: a bright rising "ding-ding".
+rt::AudioClip Acierto(Avisos&) {
+    Synth s(kRate, 0.6);
+    Instrument cristal;
+    cristal.envelope = {0.001f, 0.35f, 0.f, 0.1f};
+    cristal.partialRatio = 3.f;
+    cristal.partialLevel = 0.2f;
+    cristal.partialDecay = 0.05f;
+    s.Note(0.0, 0.06, 79, cristal, 0.7f);   // G5
+    s.Note(0.075, 0.25, 84, cristal, 1.f);  // C6
+    s.Note(0.075, 0.25, 88, cristal, 0.35f);
+    return Efecto("Acierto", s);
+}
+
+// Wrong answer: two soft, low "boo"s, the second sagging a little. Never a buzzer.
+rt::AudioClip Error(Avisos&) {
+    Synth s(kRate, 0.6);
+    Instrument suave;
+    suave.wave = Wave::Triangle;
+    suave.cutoff = 900.f;
+    suave.envelope = {0.012f, 0.25f, 0.6f, 0.07f};
+    suave.partialRatio = 2.f;
+    suave.partialLevel = 0.3f;
+    suave.partialDecay = 0.2f;
+    s.Tone(0.0, 0.11, 220.f, suave, 1.f);
+    s.Tone(0.15, 0.18, Curve{{0.f, 175.f}, {0.08f, 175.f}, {0.2f, 162.f}}, suave, 1.f);
+    return Efecto("Error", s);
+}
+
+// Joy, made to sound well alone or all three at once (all in C major).
+rt::AudioClip Alegria0(Avisos&) {
+    Synth s(kRate, 1.0);
+    const int notas[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        s.Note(i * 0.06, i == 3 ? 0.3 : 0.05, notas[i], Marimba(), i == 3 ? 1.f : 0.75f);
+        s.Note(i * 0.06, 0.05, notas[i] + 12, Campanita(), 0.25f);
+    }
+    return Efecto("Alegria0", s);
+}
+
+rt::AudioClip Alegria1(Avisos&) {
+    Synth s(kRate, 1.0);
+    Instrument silbido;
+    silbido.envelope = {0.03f, 0.3f, 0.85f, 0.12f};
+    silbido.vibratoDepth = 0.45f;
+    silbido.vibratoRate = 7.f;
+    silbido.vibratoDelay = 0.25f;
+    s.Tone(0.0, 0.55, Curve{{0.f, 523.f}, {0.3f, 1047.f}, {0.55f, 1047.f}}, silbido, 1.f);
+    return Efecto("Alegria1", s);
+}
+
+rt::AudioClip Alegria2(Avisos&) {
+    Synth s(kRate, 0.8);
+    Syllable yay = Silaba(0.0, 0.36, {{0.f, 520.f}, {0.12f, 700.f}, {0.36f, 620.f}}, kI, kE);
+    yay.envelope = {0.02f, 0.3f, 0.9f, 0.1f};
+    s.Speak(yay, 21);
+    return Efecto("Alegria2", s);
+}
+
+// A soft "aww", falling.
+rt::AudioClip Decepcion0(Avisos&) {
+    Synth s(kRate, 1.1);
+    Syllable aww = Silaba(0.0, 0.65, {{0.f, 480.f}, {0.15f, 500.f}, {0.65f, 330.f}}, kA, kAw);
+    aww.aspiration = 0.03f;
+    aww.breath = 0.15f;
+    aww.vibratoDepth = 0.3f;
+    aww.envelope = {0.04f, 0.5f, 0.85f, 0.15f};
+    s.Speak(aww, 31);
+    return Efecto("Decepcion0", s);
+}
+
+// "Oh-oh", on a soft flute: a step down and a sag.
+rt::AudioClip Decepcion1(Avisos&) {
+    Synth s(kRate, 1.1);
+    Instrument flauta = Ocarina();
+    flauta.envelope.release = 0.15f;
+    s.Tone(0.0, 0.16, 392.f, flauta, 0.9f);
+    s.Tone(0.22, 0.45, Curve{{0.f, 330.f}, {0.25f, 330.f}, {0.5f, 294.f}}, flauta, 1.f);
+    return Efecto("Decepcion1", s);
+}
+
+// One bite: a scatter of tiny crackles over a soft jaw thump.
+void Mordisco(Synth& s, double at, float gain, rt::NoiseSource& azar) {
+    Instrument mandibula;
+    mandibula.envelope = {0.003f, 0.06f, 0.f, 0.02f};
+    s.Tone(at, 0.05, Curve{{0.f, 160.f}, {0.05f, 90.f}}, mandibula, 0.6f * gain);
+    for (int i = 0; i < 12; ++i) {
+        const double t = at + azar.Range(0.f, 0.07f);
+        const NoiseBand band{FilterMode::BandPass, {{0.f, azar.Range(2200.f, 4200.f)}}, 1.2f};
+        s.Hiss(t, 0.003, band, {0.0005f, azar.Range(0.003f, 0.007f), 0.f, 0.003f}, gain * azar.Range(0.4f, 1.f),
+               azar.NextBits());
+    }
+}
+
+rt::AudioClip Comiendo0(Avisos&) {
+    Synth s(kRate, 0.8);
+    rt::NoiseSource azar(41);
+    Mordisco(s, 0.0, 1.f, azar);
+    Mordisco(s, 0.22, 0.85f, azar);
+    Mordisco(s, 0.44, 0.7f, azar);
+    return Efecto("Comiendo0", s);
+}
+
+// "Nom nom": a hum that opens and closes, with a crunch in it.
+rt::AudioClip Comiendo1(Avisos&) {
+    Synth s(kRate, 0.8);
+    rt::NoiseSource azar(42);
+    for (int i = 0; i < 2; ++i) {
+        Syllable nom = Silaba(i * 0.24, 0.13, {{0.f, 380.f}, {0.13f, 340.f}}, kM, kO);
+        nom.envelope = {0.02f, 0.2f, 0.9f, 0.06f};
+        s.Speak(nom, 43 + static_cast<uint32_t>(i));
+        Mordisco(s, i * 0.24 + 0.1, 0.35f, azar);
+    }
+    return Efecto("Comiendo1", s);
+}
+
+// Two chomps and a gulp.
+rt::AudioClip Comiendo2(Avisos&) {
+    Synth s(kRate, 0.9);
+    rt::NoiseSource azar(44);
+    Mordisco(s, 0.0, 1.f, azar);
+    Mordisco(s, 0.2, 0.8f, azar);
+    Instrument trago;
+    trago.envelope = {0.01f, 0.12f, 0.f, 0.05f};
+    s.Tone(0.45, 0.12, Curve{{0.f, 600.f}, {0.1f, 200.f}}, trago, 0.8f);
+    return Efecto("Comiendo2", s);
+}
+
+// A cricket's chirp: two trains of three short pulses.
+rt::AudioClip Animalejos0(Avisos&) {
+    Synth s(kRate, 0.6);
+    Instrument pulso;
+    pulso.envelope = {0.003f, 0.02f, 0.f, 0.005f};
+    for (int tren = 0; tren < 2; ++tren) {
+        for (int i = 0; i < 3; ++i) {
+            s.Tone(tren * 0.25 + i * 0.035, 0.015, Curve{{0.f, 3400.f}, {0.02f, 3200.f}}, pulso, 1.f - 0.15f * i);
+        }
+    }
+    return Efecto("Animalejos0", s);
+}
+
+// A frog's "rib-bit": a low buzz rattled by a fast tremolo.
+rt::AudioClip Animalejos1(Avisos&) {
+    Synth s(kRate, 0.7);
+    Instrument rana;
+    rana.wave = Wave::Pulse;
+    rana.width = 0.25f;
+    rana.cutoff = 1000.f;
+    rana.envelope = {0.01f, 0.2f, 0.8f, 0.05f};
+    rana.tremoloDepth = 0.8f;
+    rana.tremoloRate = 30.f;
+    s.Tone(0.0, 0.16, Curve{{0.f, 130.f}, {0.15f, 150.f}}, rana, 1.f);
+    s.Tone(0.22, 0.12, Curve{{0.f, 160.f}, {0.12f, 140.f}}, rana, 0.9f);
+    return Efecto("Animalejos1", s);
+}
+
+// A mouse's squeak: two quick rubbery up-and-downs.
+rt::AudioClip Animalejos2(Avisos&) {
+    Synth s(kRate, 0.5);
+    Instrument raton;
+    raton.envelope = {0.004f, 0.1f, 0.7f, 0.02f};
+    raton.partialRatio = 2.f;
+    raton.partialLevel = 0.15f;
+    raton.partialDecay = 0.1f;
+    s.Tone(0.0, 0.08, Curve{{0.f, 2200.f}, {0.03f, 2700.f}, {0.08f, 2300.f}}, raton, 1.f);
+    s.Tone(0.13, 0.07, Curve{{0.f, 2300.f}, {0.025f, 2800.f}, {0.07f, 2250.f}}, raton, 0.85f);
+    return Efecto("Animalejos2", s);
+}
+
+// A bee flying past: a muffled saw that wobbles, rises and falls.
+rt::AudioClip Animalejos3(Avisos&) {
+    Synth s(kRate, 1.1);
+    Instrument abeja;
+    abeja.wave = Wave::Saw;
+    abeja.cutoff = 1400.f;
+    abeja.vibratoDepth = 0.6f;
+    abeja.vibratoRate = 9.f;
+    abeja.vibratoDelay = 0.05f;
+    abeja.tremoloDepth = 0.3f;
+    abeja.tremoloRate = 35.f;
+    abeja.envelope = {0.12f, 0.3f, 0.9f, 0.2f};
+    s.Tone(0.0, 0.7, Curve{{0.f, 200.f}, {0.4f, 240.f}, {0.8f, 190.f}}, abeja, 1.f);
+    return Efecto("Animalejos3", s);
+}
+
+// A small fright: a quick breath in and a trembling little "eep!".
+rt::AudioClip Animalejos4(Avisos&) {
+    Synth s(kRate, 0.7);
+    Syllable eep = Silaba(0.0, 0.26, {{0.f, 520.f}, {0.06f, 820.f}, {0.26f, 780.f}}, kI, kI);
+    eep.aspiration = 0.05f;
+    eep.breath = 0.2f;
+    eep.vibratoDepth = 0.6f;
+    eep.vibratoRate = 11.f;
+    eep.envelope = {0.01f, 0.2f, 0.9f, 0.08f};
+    s.Speak(eep, 51);
+    return Efecto("Animalejos4", s);
+}
+
+rt::AudioClip RisaTiko0(Avisos&) { return Risa("RisaTiko0", {640.f, 600.f}, 0.17, 0.085, 61); }
+rt::AudioClip RisaTiko1(Avisos&) { return Risa("RisaTiko1", {660.f, 610.f, 560.f}, 0.16, 0.08, 64); }
+rt::AudioClip RisaTiko2(Avisos&) { return Risa("RisaTiko2", {600.f, 680.f, 640.f, 560.f}, 0.12, 0.06, 68); }
+
+// Waiting: "hm-hm-hmm?" and three taps of a finger.
+rt::AudioClip TikoEsperando(Avisos&) {
+    Synth s(kRate, 1.8);
+    const float tonos[] = {392.f, 494.f, 440.f};
+    const double inicio[] = {0.0, 0.24, 0.48};
+    const double largo[] = {0.16, 0.16, 0.36};
+    for (int i = 0; i < 3; ++i) {
+        Syllable hm = Silaba(inicio[i], largo[i], {{0.f, tonos[i]}}, kM, kM);
+        hm.envelope = {0.03f, 0.2f, 0.9f, 0.08f};
+        hm.vibratoDepth = 0.15f;
+        s.Speak(hm, 71 + static_cast<uint32_t>(i));
+    }
+    for (int i = 0; i < 3; ++i) s.Hit(1.0 + i * 0.18, Drum::Tick, 0.5f, 75 + static_cast<uint32_t>(i));
+    return Efecto("TikoEsperando", s);
+}
+
+// A soft bump: a low thump, a puff, and a smaller bounce.
+rt::AudioClip Costalada(Avisos&) {
+    Synth s(kRate, 0.7);
+    Instrument golpe;
+    golpe.envelope = {0.002f, 0.25f, 0.f, 0.05f};
+    s.Tone(0.0, 0.2, Curve{{0.f, 120.f}, {0.08f, 60.f}}, golpe, 1.f);
+    s.Hiss(0.0, 0.04, {FilterMode::LowPass, {{0.f, 500.f}}, 0.7f}, {0.002f, 0.06f, 0.f, 0.03f}, 0.8f, 81);
+    s.Tone(0.16, 0.1, Curve{{0.f, 110.f}, {0.06f, 70.f}}, golpe, 0.35f);
+    return Efecto("Costalada", s);
+}
+
+// A bubble: a sine whose pitch leaps up as it bursts.
+rt::AudioClip Pompa(Avisos&) {
+    Synth s(kRate, 0.3);
+    Instrument burbuja;
+    burbuja.envelope = {0.002f, 0.07f, 0.f, 0.02f};
+    s.Tone(0.0, 0.06, Curve{{0.f, 450.f}, {0.05f, 1300.f}}, burbuja, 1.f);
+    s.Hiss(0.0, 0.002, {FilterMode::BandPass, {{0.f, 3000.f}}, 1.f}, {0.0005f, 0.004f, 0.f, 0.002f}, 0.3f, 91);
+    return Efecto("Pompa", s);
+}
+
+// A coconut's hollow "bonk", its crack and a few flying bits.
+rt::AudioClip CocoExplosion(Avisos&) {
+    Synth s(kRate, 0.6);
+    Instrument cascara;
+    cascara.envelope = {0.001f, 0.22f, 0.f, 0.05f};
+    cascara.partialRatio = 1.52f;
+    cascara.partialLevel = 0.4f;
+    cascara.partialDecay = 0.05f;
+    s.Tone(0.0, 0.15, Curve{{0.f, 480.f}, {0.1f, 390.f}}, cascara, 1.f);
+    s.Hiss(0.0, 0.02, {FilterMode::BandPass, {{0.f, 1800.f}}, 1.f}, {0.001f, 0.03f, 0.f, 0.01f}, 0.7f, 101);
+    rt::NoiseSource azar(102);
+    for (int i = 0; i < 5; ++i) s.Hit(0.05 + azar.Range(0.f, 0.16f), Drum::Tick, azar.Range(0.15f, 0.3f), azar.NextBits());
+    return Efecto("CocoExplosion", s);
+}
+
+// A whoosh: breathy noise whose band sweeps up and back down.
+rt::AudioClip Whoses(Avisos&) {
+    Synth s(kRate, 0.8);
+    s.Hiss(0.0, 0.3, {FilterMode::BandPass, {{0.f, 400.f}, {0.22f, 2200.f}, {0.5f, 700.f}}, 1.8f},
+           {0.18f, 0.3f, 0.6f, 0.15f}, 1.f, 111);
+    return Efecto("Whoses", s);
+}
+
+// A referee's whistle, "tweet-tweeet": the warble of the ball inside it, a little breath around.
+rt::AudioClip Silbato(Avisos&) {
+    Synth s(kRate, 0.9);
+    Instrument silbato;
+    silbato.envelope = {0.008f, 0.1f, 0.85f, 0.04f};
+    silbato.vibratoDepth = 0.9f;
+    silbato.vibratoRate = 28.f;
+    silbato.vibratoDelay = 0.f;
+    silbato.tremoloDepth = 0.5f;
+    silbato.tremoloRate = 28.f;
+    const NoiseBand aire{FilterMode::BandPass, {{0.f, 2100.f}}, 3.f};
+    s.Tone(0.0, 0.14, 2100.f, silbato, 1.f);
+    s.Hiss(0.0, 0.14, aire, silbato.envelope, 0.3f, 121);
+    s.Tone(0.22, 0.4, 2100.f, silbato, 1.f);
+    s.Hiss(0.22, 0.4, aire, silbato.envelope, 0.3f, 122);
+    return Efecto("Silbato", s);
+}
+
+// The studio's logo: a bell motif rising to a held chord, with twinkles settling over it.
+rt::AudioClip Vantok(Avisos& avisos) {
+    Score s = Partitura(120, 3, 1);
+    Instrument campana = Campanita();
+    campana.envelope.decay = 0.8f;
+    s.Melody(campana, 0.6f, "E5:.5 A5 C#6 E6:1.5 |").echo = 0.35f;
+    Instrument colchon = Colchon();
+    colchon.envelope = {0.3f, 0.5f, 0.85f, 0.5f};
+    s.Melody(colchon, 0.12f, "r:.5 A3+E4+A4+C#5:2.5 |");
+    s.echoBeats = 0.375;
+    Synth synth = UnaVez("Vantok", s, avisos);
+    rt::NoiseSource azar(131);  // where the twinkles fall
+    const int brillos[] = {93, 95, 97, 100, 102, 105};  // A major pentatonic, high
+    Instrument chispa = Campanita();
+    chispa.envelope.decay = 0.35f;
+    for (int i = 0; i < 7; ++i) {
+        const double t = 0.5 + i * 0.12 + azar.Range(0.f, 0.04f);
+        synth.Note(t, 0.02, brillos[azar.NextBits() % 6], chispa, 0.22f * (1.f - i * 0.1f));
+    }
+    synth.Echo(0.17, 0.3f, 0.3f);
+    return Efecto("Vantok", synth);
+}
+
+// A balloon: a burst of noise over a small low thump.
+rt::AudioClip Pop(Avisos&) {
+    Synth s(kRate, 0.3);
+    s.Hiss(0.0, 0.01, {FilterMode::LowPass, {{0.f, 6000.f}}, 0.7f}, {0.0005f, 0.06f, 0.f, 0.02f}, 1.f, 141);
+    s.Hiss(0.0, 0.01, {FilterMode::BandPass, {{0.f, 900.f}}, 1.f}, {0.0005f, 0.04f, 0.f, 0.02f}, 0.6f, 142);
+    Instrument golpe;
+    golpe.envelope = {0.001f, 0.08f, 0.f, 0.02f};
+    s.Tone(0.0, 0.05, Curve{{0.f, 180.f}, {0.05f, 70.f}}, golpe, 0.6f);
+    return Efecto("Pop", s);
+}
+
+// A clock's tick: a tiny high knock.
+rt::AudioClip Tic(Avisos&) {
+    Synth s(kRate, 0.1);
+    Instrument tic;
+    tic.envelope = {0.0005f, 0.012f, 0.f, 0.004f};
+    tic.partialRatio = 1.7f;
+    tic.partialLevel = 0.4f;
+    tic.partialDecay = 0.006f;
+    s.Tone(0.0, 0.008, 2600.f, tic, 1.f);
+    s.Hiss(0.0, 0.002, {FilterMode::HighPass, {{0.f, 3000.f}}, 0.7f}, {0.0003f, 0.004f, 0.f, 0.002f}, 0.4f, 151);
+    return Efecto("Tic", s);
+}
+
+// A button: a soft, round "tup".
+rt::AudioClip Tap(Avisos&) {
+    Synth s(kRate, 0.2);
+    Instrument tap;
+    tap.envelope = {0.001f, 0.06f, 0.f, 0.02f};
+    tap.partialRatio = 2.f;
+    tap.partialLevel = 0.15f;
+    tap.partialDecay = 0.01f;
+    s.Tone(0.0, 0.03, Curve{{0.f, 700.f}, {0.03f, 520.f}}, tap, 1.f);
+    return Efecto("Tap", s);
+}
+
+// A short slide upwards, with a little friction.
+rt::AudioClip Deslizar(Avisos&) {
+    Synth s(kRate, 0.5);
+    Instrument tobogan;
+    tobogan.wave = Wave::Triangle;
+    tobogan.envelope = {0.02f, 0.2f, 0.8f, 0.06f};
+    s.Tone(0.0, 0.18, Curve{{0.f, 330.f}, {0.22f, 880.f}}, tobogan, 1.f);
+    s.Hiss(0.0, 0.18, {FilterMode::BandPass, {{0.f, 800.f}, {0.22f, 2500.f}}, 2.f}, tobogan.envelope, 0.15f, 161);
+    return Efecto("Deslizar", s);
+}
+
+// A little bird's wings: five quick puffs of air.
+rt::AudioClip Aleteo(Avisos&) {
+    Synth s(kRate, 0.5);
+    const float fuerza[] = {0.9f, 1.f, 0.85f, 0.75f, 0.6f};
+    for (int i = 0; i < 5; ++i) {
+        const double t = i * 0.07;
+        s.Hiss(t, 0.02, {FilterMode::BandPass, {{0.f, 1100.f + 60.f * i}}, 0.8f}, {0.006f, 0.04f, 0.f, 0.02f},
+               fuerza[i], 171 + static_cast<uint32_t>(i));
+        s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 300.f}}, 0.7f}, {0.006f, 0.03f, 0.f, 0.02f}, 0.8f * fuerza[i],
+               181 + static_cast<uint32_t>(i));
+    }
+    return Efecto("Aleteo", s);
+}
+
+// A bird's cheep: one quick swoop up and down.
+rt::AudioClip Pio(Avisos&) {
+    Synth s(kRate, 0.3);
+    Instrument pio;
+    pio.envelope = {0.004f, 0.08f, 0.6f, 0.02f};
+    s.Tone(0.0, 0.08, Curve{{0.f, 2200.f}, {0.03f, 3400.f}, {0.09f, 2500.f}}, pio, 1.f);
+    return Efecto("Pio", s);
+}
+
+// A star arriving: glitter climbing up to a clear "ting", with an echo.
+rt::AudioClip Estrella(Avisos&) {
+    Synth s(kRate, 1.3);
+    Instrument brillo = Campanita();
+    brillo.envelope.decay = 0.25f;
+    const int notas[] = {84, 88, 91, 93, 96};
+    for (int i = 0; i < 5; ++i) s.Note(i * 0.035, 0.02, notas[i], brillo, 0.35f + 0.08f * i);
+    Instrument ting = Campanita();
+    ting.envelope.decay = 0.5f;
+    s.Note(0.2, 0.05, 91, ting, 1.f);
+    s.Echo(0.09, 0.35f, 0.35f);
+    return Efecto("Estrella", s);
+}
+
+// One step of a counter: a tiny blip, over before the next at ten a second.
+rt::AudioClip Cuenta(Avisos&) {
+    Synth s(kRate, 0.1);
+    Instrument blip;
+    blip.envelope = {0.001f, 0.05f, 0.f, 0.015f};
+    blip.partialRatio = 2.f;
+    blip.partialLevel = 0.2f;
+    blip.partialDecay = 0.02f;
+    s.Tone(0.0, 0.02, Curve{{0.f, 1250.f}, {0.01f, 1320.f}}, blip, 1.f);
+    return Efecto("Cuenta", s);
+}
+
+// A padlock shaken: metal clinks, then the dull clunk of a shackle that holds.
+rt::AudioClip Candado(Avisos&) {
+    Synth s(kRate, 0.7);
+    const double tiempos[] = {0.0, 0.06, 0.14, 0.19, 0.3};
+    const float bases[] = {2300.f, 2050.f, 2450.f, 2200.f, 2350.f};
+    const float ratios[] = {1.f, 1.47f, 2.09f};
+    const float caidas[] = {0.05f, 0.035f, 0.025f};
+    for (int i = 0; i < 5; ++i) {
+        for (int p = 0; p < 3; ++p) {
+            Instrument metal;
+            metal.envelope = {0.0005f, caidas[p], 0.f, 0.01f};
+            s.Tone(tiempos[i], 0.005, bases[i] * ratios[p], metal, (p == 0 ? 0.6f : 0.35f) * (1.f - 0.1f * i));
+        }
+    }
+    Instrument golpe;
+    golpe.envelope = {0.001f, 0.08f, 0.f, 0.03f};
+    s.Tone(0.38, 0.05, Curve{{0.f, 300.f}, {0.05f, 220.f}}, golpe, 0.8f);
+    s.Hiss(0.38, 0.01, {FilterMode::LowPass, {{0.f, 1200.f}}, 0.7f}, {0.001f, 0.04f, 0.f, 0.02f}, 0.5f, 191);
+    return Efecto("Candado", s);
+}
+
+// A sticker won: a quick brass "ta-da" with a run of bells shooting up over it.
+rt::AudioClip Cromo(Avisos& avisos) {
+    Score s = Partitura(150, 4, 1);
+    s.Melody(Metal(), 0.5f, "C5:1/3 E5 G5 C6:2 r:1 |");
+    s.Melody(Metal(), 0.2f, "r:1 E4+G4+C5:2 r:1 |");
+    s.Melody(Campanita(), 0.25f, "r:1 C6:1/8 D6 E6 G6 A6 C7 D7 E7 r:2 |").echo = 0.3f;
+    s.echoBeats = 0.5;
+    Synth synth = UnaVez("Cromo", s, avisos);
+    return Efecto("Cromo", synth);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Receta {
+    std::string_view nombre;
+    bool bucle;
+    rt::AudioClip (*hacer)(Avisos&);
+};
+
+constexpr Receta kRecetas[] = {
+    {"MenuMusic", true, MenuMusic},
+    {"PuzzleMusic", true, PuzzleMusic},
+    {"PuzzleTutorial", true, PuzzleTutorial},
+    {"SelectionMusic0", true, SelectionMusic0},
+    {"SelectionMusic1", true, SelectionMusic1},
+    {"SelectionMusic2", true, SelectionMusic2},
+    {"Victory", false, Victory},
+    {"Derrota", false, Derrota},
+    {"PostVictory", true, PostVictory},
+    {"Acierto", false, Acierto},
+    {"Error", false, Error},
+    {"Alegria0", false, Alegria0},
+    {"Alegria1", false, Alegria1},
+    {"Alegria2", false, Alegria2},
+    {"Decepcion0", false, Decepcion0},
+    {"Decepcion1", false, Decepcion1},
+    {"Comiendo0", false, Comiendo0},
+    {"Comiendo1", false, Comiendo1},
+    {"Comiendo2", false, Comiendo2},
+    {"Animalejos0", false, Animalejos0},
+    {"Animalejos1", false, Animalejos1},
+    {"Animalejos2", false, Animalejos2},
+    {"Animalejos3", false, Animalejos3},
+    {"Animalejos4", false, Animalejos4},
+    {"RisaTiko0", false, RisaTiko0},
+    {"RisaTiko1", false, RisaTiko1},
+    {"RisaTiko2", false, RisaTiko2},
+    {"TikoEsperando", false, TikoEsperando},
+    {"Costalada", false, Costalada},
+    {"Pompa", false, Pompa},
+    {"CocoExplosion", false, CocoExplosion},
+    {"Whoses", false, Whoses},
+    {"Silbato", false, Silbato},
+    {"Vantok", false, Vantok},
+    {"VozLogo", false, VozLogo},
+    {"Pop", false, Pop},
+    {"Tic", false, Tic},
+    {"Tap", false, Tap},
+    {"Deslizar", false, Deslizar},
+    {"Aleteo", false, Aleteo},
+    {"Pio", false, Pio},
+    {"Estrella", false, Estrella},
+    {"Cuenta", false, Cuenta},
+    {"Candado", false, Candado},
+    {"Cromo", false, Cromo},
+};
+
+const Receta* Buscar(std::string_view nombre) {
+    for (const Receta& r : kRecetas) {
+        if (r.nombre == nombre) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+rt::ClipRef BancoSonidos::Clip(std::string_view name) {
+    if (const auto hecho = _clips.find(name); hecho != _clips.end()) return hecho->second;
+    const Receta* receta = Buscar(name);
+    if (receta == nullptr) return nullptr;
+    rt::ClipRef clip = std::make_shared<const rt::AudioClip>(receta->hacer(_avisos));
+    _clips.emplace(std::string(name), clip);
+    return clip;
+}
+
+bool BancoSonidos::Existe(std::string_view name) const { return Buscar(name) != nullptr; }
+
+bool BancoSonidos::EsBucle(std::string_view name) const {
+    const Receta* receta = Buscar(name);
+    return receta != nullptr && receta->bucle;
+}
+
+std::vector<std::string> BancoSonidos::Nombres() const {
+    std::vector<std::string> nombres;
+    nombres.reserve(std::size(kRecetas));
+    for (const Receta& r : kRecetas) nombres.emplace_back(r.nombre);
+    return nombres;
+}
+
+}  // namespace tiko
