@@ -233,9 +233,10 @@ void ConfigurarGameManager(GameManager& gm, rt::Engine& engine) {
     };
 
     // Cyrillic reads well in the labels' own family but gets its own font asset for the size rule;
-    // Chinese and Korean need a font that has their characters.
+    // Chinese and Korean need a font that has their characters. That font has no bold of its own, and
+    // a synthesized one fuses close strokes (Korean "메" reads as "미"), so it is drawn regular.
     engine.assets().RegisterFont({"ruso", "DejaVu Sans", true});
-    engine.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", true});
+    engine.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", false});
     const auto ruso = engine.assets().GetFont("ruso");
     const auto asia = engine.assets().GetFont("asia");
     gm.FuentesIdioma = {{"ru", ruso}, {"cs", asia}, {"ct", asia}, {"ko", asia}};
