@@ -88,11 +88,6 @@ public:
 
     bool Done() const { return _stage == Stage::Done; }
 
-    float Next() {
-        float level = 0.f;
-        return Fill(&level, 1) == 1 ? level : 0.f;
-    }
-
     // Fills up to n ≤ kBlock levels; returns how many, fewer once the envelope has ended.
     size_t Fill(float* out, size_t n) {
         size_t k = 0;
@@ -492,7 +487,6 @@ size_t Synth::SampleOf(double seconds) const {
 
 double Synth::MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 float Synth::DbToGain(float db) { return std::pow(10.f, db / 20.f); }
-float Synth::GainToDb(float gain) { return gain > 0.f ? 20.f * std::log10(gain) : -200.f; }
 
 void Synth::Tone(double at, double hold, float hz, const Instrument& instrument, float gain) {
     Tone(at, hold, Curve{{0.f, hz}}, instrument, gain);
@@ -548,7 +542,7 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
     // a pulse would run into each other.
     const float edgeCap = ins.wave == Wave::Pulse ? 0.5f * std::min(pulseWidth, 1.f - pulseWidth) : 0.5f;
     const bool steady = walker.Constant() && !vibrato;
-    const float steadyDt = std::min(walker.Next() * invRate, 0.49f);
+    const float steadyDt = std::min(pitch.front().value * invRate, 0.49f);
 
     // For a steady pitch the phases of a block are the block's first phase plus k steps: tables.
     const auto stepTable = [steadyDt](float ratio, uint32_t* table) {
@@ -709,10 +703,8 @@ void Synth::Hiss(double at, double hold, const NoiseBand& band, const Envelope& 
     }
 }
 
-void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) { AddHit(at, drum, gain, seed); }
-
 // The drums are soft on purpose: rounded kicks, short hats, wood instead of cymbals.
-void Synth::AddHit(double at, Drum drum, float gain, uint32_t seed) {
+void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) {
     switch (drum) {
         case Drum::Kick: {
             Instrument body;
@@ -869,7 +861,7 @@ void Synth::PlayTrack(const Score& score, size_t index, double at, DrumTakes& dr
             if (take >= drums.size()) drums.resize(take + 1);
             if (drums[take].empty()) {
                 Synth solo(_rate, 0.5);
-                solo.AddHit(0.0, static_cast<Drum>(note.midi), 1.f, static_cast<uint32_t>(take * 7919u + 17u));
+                solo.Hit(0.0, static_cast<Drum>(note.midi), 1.f, static_cast<uint32_t>(take * 7919u + 17u));
                 solo.DropTrailingZeros();
                 drums[take] = std::move(solo._samples);
             }
@@ -924,16 +916,6 @@ void Synth::Echo(double delay, float feedback, float mix) {
     std::vector<float> repeats = _samples;
     EchoInPlace(repeats, SampleOf(delay), feedback);
     for (size_t i = 0; i < repeats.size(); ++i) _samples[i] += mix * repeats[i];
-}
-
-void Synth::LowPass(float hz) {
-    const float w = kTwoPi * hz / static_cast<float>(_rate);
-    const float a = w / (1.f + w);
-    float y = 0.f;
-    for (float& s : _samples) {
-        y += a * (s - y);
-        s = y;
-    }
 }
 
 void Synth::WrapInto(size_t loopSamples) {

@@ -175,6 +175,7 @@ public:
     // Filtered noise shaped by an envelope.
     void Hiss(double at, double hold, const NoiseBand& band, const Envelope& envelope, float gain,
               uint32_t seed);
+    // One hit of a soft drum kit.
     void Hit(double at, Drum drum, float gain, uint32_t seed);
     void Speak(const Syllable& syllable, uint32_t seed);
     // Renders every track of the score, starting at `at`, with the echo of the tracks that send to it.
@@ -182,7 +183,6 @@ public:
 
     // A soft echo: each repeat `feedback` times the last and a little darker, mixed in at `mix`.
     void Echo(double delay, float feedback, float mix);
-    void LowPass(float hz);
     // Folds everything past `loopSamples` back onto the start and cuts the buffer there: the tails
     // of the last notes and echoes then sound over the first bars, as they do when the loop repeats.
     void WrapInto(size_t loopSamples);
@@ -202,13 +202,11 @@ public:
     static float SoftLimit(float x);
     static double MidiToHz(double midi);
     static float DbToGain(float db);
-    static float GainToDb(float gain);
 
 private:
     using DrumTakes = std::vector<std::vector<float>>;
 
     size_t SampleOf(double seconds) const;
-    void AddHit(double at, Drum drum, float gain, uint32_t seed);
     void PlayTrack(const Score& score, size_t index, double at, DrumTakes& drums);
     // One note rendered on its own at full gain, without its silent end.
     std::vector<float> Solo(double hold, double midi, const Instrument& instrument) const;
