@@ -40,7 +40,7 @@ std::string Localizator::TextoInicial() const {
 }
 
 void Localizator::Localizar(const std::string& cadena) {
-    if (!_gm) _gm = GameManager::Instance();
+    _gm = GameManager::Instance();  // looked up each time: a cached one could have been destroyed
     const bool hayEtiqueta = Preparar();
     if (hayEtiqueta && !_fuenteRecordada) {
         _fuenteInicial = _eftm->font;
