@@ -103,6 +103,8 @@ void EntrarPanel(AnimationClip& c, const std::string& grupo, float destinoY) {
     c.Key(grupo + "/Velo", Property::ColorA, {{0, 0}, {0.3f, kOpacidadVelo}});
     c.Key(grupo + "/Velo", Property::ColliderEnabled, {{0, 1, I::Constant}});
     c.Key("BotonPausa", Property::Active, {{0, 0, I::Constant}});
+    // A game that ends while it is still fading in shows its panel at once.
+    c.KeyFloat("Transicion", "Alpha", {{0, 0, I::Constant}});
     c.Key(grupo + "/Panel", Property::PositionY,
           {{0, kFueraDePantalla, I::Smooth}, {0.45f, destinoY - 0.25f, I::Smooth}, {0.6f, destinoY}});
 }

@@ -1,0 +1,275 @@
+// The common level shell added to a small game scene: paused, resumed, left, won and lost through its
+// buttons, tapped as a child would, with the clock, the pause window's bool and what the screen shows.
+// With TIKO_CAPTURAS=<folder> set, the pause window and both end panels are also saved as pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/BotonGenerico.h"
+#include "core/Fundido.h"
+#include "core/LevelManager.h"
+#include "core/MuestraResultado.h"
+#include "core/Vidas.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+#include "scenes/LevelShell.h"
+#include "scenes/SceneKit.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace rt;
+using rt::testing::Harness;
+
+// A game reduced to what the shell needs: it plays from its first frame, pauses and leaves through the
+// shell, and wins or loses when told.
+struct JuegoPrueba : tiko::LevelManager {
+    bool empezarAlInicio = true;
+    void Start() override {
+        if (empezarAlInicio) Empezar();
+    }
+    void Empezar() {
+        _jugando = true;
+        _tiempoInicial = engine().time().time();
+    }
+    void SetPausa(bool pausado) override { PausaNivel(pausado); }
+    void IrAMenu(const std::string& escena) override { SalirAEscena(escena); }
+    void Ganar(int estrellas) {
+        _jugando = false;
+        PartidaTerminada();
+        AnimadorNivel()->SetTrigger("BienTotal");
+        const int s = SegundosJugados();
+        Texto("Minutos", std::to_string(s / 60));
+        Texto("Segundos", (s % 60 < 10 ? "0" : "") + std::to_string(s % 60));
+        Texto("NumeroEstrellas", std::to_string(estrellas));
+    }
+    void Perder() {
+        _jugando = false;
+        AnimadorNivel()->SetBool("Terminado", true);
+        AnimadorNivel()->SetTrigger("PartidaPerdida");
+    }
+    void Texto(const std::string& objeto, const std::string& texto) {
+        GameObject* o = engine().Find(objeto);
+        ASSERT_NE(o, nullptr) << objeto;
+        o->GetComponent<TextMesh>()->SetText(texto);
+    }
+};
+
+// A button of the game itself, under the windows.
+struct BotonJuego : tiko::BotonGenerico {
+    int veces = 0;
+    bool ProcesarPulsacion() override {
+        ++veces;
+        return true;
+    }
+};
+
+struct LevelShellTest : ::testing::Test {
+    Harness h;
+    JuegoPrueba* juego = nullptr;
+    BotonJuego* botonJuego = nullptr;
+    tiko::PiezasNivel piezas;
+
+    // Each test builds its scene once (a second build would leave two pause windows).
+    void Construir(bool empezar = true, ControllerPtr propio = nullptr) {
+        h.Build([&](Engine& e) {
+            tiko::kit::Camera(e);
+            tiko::kit::Sprite(e, "Fondo", "puzzle_farm", {0, 0, 5}, 2.7f, nullptr, "Fondo");
+            GameObject& b = tiko::kit::Sprite(e, "BotonJuego", "button_check", {0, -1, 0}, 1.f, nullptr, "Juego");
+            tiko::kit::CircleArea(b, 0.7f);
+            botonJuego = &b.AddComponent<BotonJuego>();
+            GameObject& nivel = e.CreateObject("Juego");
+            juego = &nivel.AddComponent<JuegoPrueba>();
+            juego->empezarAlInicio = empezar;
+            if (propio) nivel.AddComponent<Animator>().controller = propio;
+            piezas = tiko::ConstruirCapaNivel(e, nivel, {.escenaVictoria = "Menu", .vidas = true});
+        });
+        h.Step();
+    }
+
+    Animator& Ventana() { return *piezas.ventanaPausa->GetComponent<Animator>(); }
+    float Escala() { return h.engine().time().timeScale(); }
+    std::string Escena() { return h.engine().scenes().activeScene(); }
+    // The colour drawn at a world point.
+    Color Pixel(Vec2 world) {
+        Image img = h.engine().Screenshot();
+        const Vec2 s = h.WorldToScreen({world.x, world.y, 0});
+        const uint8_t* p = img.pixel(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
+        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
+    }
+    void Captura(const std::string& nombre) {
+        if (const char* dir = std::getenv("TIKO_CAPTURAS")) h.engine().SaveScreenshot(std::string(dir) + "/" + nombre + ".png");
+    }
+};
+
+float Brillo(Color c) { return (c.r + c.g + c.b) / 3.f; }
+
+TEST_F(LevelShellTest, ThePauseButtonOpensTheWindowStopsTheClockAndResumeRunsItAgain) {
+    Construir();
+    h.StepSeconds(0.5f);  // the level has faded in
+    const Color antes = Pixel({-6, -3});
+    ASSERT_TRUE(h.Tap("BotonPausa"));
+    EXPECT_TRUE(Ventana().GetBool("Pausa"));
+    EXPECT_TRUE(juego->EstadoPausa());
+    EXPECT_FLOAT_EQ(Escala(), 1.f);  // the window opens first
+    juego->EscapePulsado();          // refused while it opens
+    EXPECT_TRUE(juego->EstadoPausa());
+    h.StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Escala(), 0.f);
+    EXPECT_FALSE(juego->Pausando());
+
+    // The window is up, the game beneath is dimmed and cannot be tapped.
+    EXPECT_LT(Brillo(Pixel({-6, -3})), Brillo(antes) * 0.7f);
+    EXPECT_GT(Brillo(Pixel({0, 0.6f})), 0.85f);  // the cream plate between the buttons
+    Captura("pausa");
+    h.TapWorld({0, -1});
+    EXPECT_EQ(botonJuego->veces, 0);
+
+    ASSERT_TRUE(h.Tap("BotonContinuar"));
+    EXPECT_FALSE(Ventana().GetBool("Pausa"));
+    EXPECT_FALSE(juego->EstadoPausa());
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(h.Find("BotonContinuar"), nullptr);  // closed
+    h.TapWorld({0, -1});
+    EXPECT_EQ(botonJuego->veces, 1);
+}
+
+TEST_F(LevelShellTest, TheBackKeyPausesAndResumesButNotBeforePlayStarts) {
+    Construir(false);
+    h.PressBack();
+    EXPECT_FALSE(Ventana().GetBool("Pausa"));
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+
+    juego->Empezar();
+    h.PressBack();
+    h.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Escala(), 0.f);
+    h.PressBack();
+    EXPECT_FALSE(Ventana().GetBool("Pausa"));
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+}
+
+TEST_F(LevelShellTest, LeavingFromThePauseWindowRunsTheClockFadesOutAndLoadsTheMenuASecondLater) {
+    Construir();
+    ASSERT_TRUE(h.Tap("BotonPausa"));
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(h.Tap("BotonSalir"));
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+    EXPECT_EQ(juego->EscenaDestino(), "Menu");
+    h.StepSeconds(0.5f);
+    EXPECT_NE(Escena(), "Menu");
+    EXPECT_GT(piezas.transicion->GetComponent<tiko::Fundido>()->Alpha, 0.5f);  // fading out
+    EXPECT_TRUE(h.StepUntilScene("Menu", 0.6f));
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+}
+
+TEST_F(LevelShellTest, LeavingWhileTheWindowIsStillOpeningDoesNotStopTheClockUnderTheExit) {
+    Construir();
+    ASSERT_TRUE(h.Tap("BotonPausa"));
+    ASSERT_TRUE(h.Tap("BotonSalir"));  // a quick child: the window has not finished opening
+    EXPECT_TRUE(h.StepUntilScene("Menu", 1.5f));
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+}
+
+TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
+    Construir();
+    h.StepSeconds(1.5f);
+    const Color antes = Pixel({-6, -3});
+    juego->Ganar(8);
+    h.StepSeconds(1.9f);
+    EXPECT_FALSE(piezas.botonPausa->activeSelf());
+    EXPECT_EQ(h.Get<TextMesh>("Minutos")->text(), "0");
+    EXPECT_EQ(h.Get<TextMesh>("Segundos")->text(), "01");
+    EXPECT_EQ(h.Get<TextMesh>("NumeroEstrellas")->text(), "8");
+    Transform* panel = piezas.bienTotal->transform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->localPosition().y, 0.45f, 0.01f);
+    EXPECT_NEAR(h.Find("Estrella2")->transform().localScale().x, 1.2f, 0.01f);
+    EXPECT_GT(Brillo(Pixel({0, -0.1f})), 0.8f);  // the panel's time plate is on screen
+    EXPECT_LT(Brillo(Pixel({-6, -3})), Brillo(antes) * 0.7f);  // over the dimmed game
+    Captura("bien_total");
+
+    h.TapWorld({-6, -3});  // beside the panel: nothing
+    EXPECT_EQ(juego->EscenaDestino(), "");
+    ASSERT_TRUE(h.Tap("BotonVictoria"));
+    EXPECT_EQ(juego->EscenaDestino(), "Menu");
+    EXPECT_TRUE(h.StepUntilScene("Menu", 1.1f));
+}
+
+TEST_F(LevelShellTest, ALostGameShowsTheKindPanelAndItsButtonGoesBackToTheMenu) {
+    Construir();
+    juego->Perder();  // even before the level has finished fading in
+    h.StepSeconds(1.3f);
+    EXPECT_FALSE(piezas.botonPausa->activeSelf());
+    EXPECT_NEAR(h.Find("Tiko")->transform().localScale().x, 0.9f, 0.01f);
+    EXPECT_GT(Brillo(Pixel({-2, 0.5f})), 0.8f);  // the panel's soft plate
+    EXPECT_FLOAT_EQ(piezas.transicion->GetComponent<tiko::Fundido>()->Alpha, 0.f);
+    EXPECT_LT(Brillo(Pixel({-6, -3})), 0.5f);  // the dimmed game, not the light of the fade
+    Captura("partida_perdida");
+    juego->EscapePulsado();  // the game is over: no pause any more
+    EXPECT_FALSE(Ventana().GetBool("Pausa"));
+    ASSERT_TRUE(h.Tap("BotonVolver"));
+    EXPECT_TRUE(h.StepUntilScene("Menu", 1.1f));
+}
+
+TEST_F(LevelShellTest, ALevelReplacedWhilePausedLeavesTheNextSceneRunning) {
+    Construir();
+    ASSERT_TRUE(h.Tap("BotonPausa"));
+    h.StepSeconds(0.5f);
+    ASSERT_FLOAT_EQ(Escala(), 0.f);
+    h.Load("Menu");
+    EXPECT_FLOAT_EQ(Escala(), 1.f);
+}
+
+TEST_F(LevelShellTest, TheShellsStatesJoinAGamesOwnAnimationsOnALayerOfTheirOwn) {
+    auto tutorial = std::make_shared<AnimationClip>();
+    tutorial->name = "Tutorial";
+    tutorial->length = 10;
+    tutorial->Key("", Property::PositionX, {{0, 0}, {10, 1}});
+    auto propio = std::make_shared<AnimatorController>();
+    propio->State("TutorialEscenario0", tutorial);
+    Construir(true, propio);
+
+    Animator& anim = *juego->gameObject().GetComponent<Animator>();
+    ASSERT_EQ(anim.controller->layers.size(), 2u);
+    AnimatorController copia = *anim.controller;
+    const int capa = tiko::AgregarEstadosNivel(copia);
+    EXPECT_EQ(capa, 1);
+    EXPECT_EQ(copia.layers.size(), 2u);  // asking again adds nothing
+    h.StepSeconds(1);
+    juego->Ganar(6);
+    h.Step();
+    EXPECT_EQ(anim.currentState(0), "TutorialEscenario0");
+    EXPECT_EQ(anim.currentState(capa), "BienTotal");
+    EXPECT_GT(juego->transform().localPosition().x, 0.1f);  // the game's own clip plays on
+}
+
+TEST_F(LevelShellTest, TheLivesDisplayAndTheResultLabelAreThereForTheGames) {
+    Construir();
+    ASSERT_NE(piezas.vidas, nullptr);
+    EXPECT_EQ(tiko::Vidas::Instance(), piezas.vidas->GetComponent<tiko::Vidas>());
+
+    tiko::MuestraResultado* resultado = nullptr;
+    h.Build([&](Engine& e) { resultado = tiko::CrearMuestraResultado(e, {0, 1, 0}).GetComponent<tiko::MuestraResultado>(); });
+    h.Step();
+    EXPECT_FLOAT_EQ(resultado->transform().localScale().x, 0.f);
+    resultado->Mostrar("3 + 2 = 5", true);
+    h.StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(resultado->transform().localScale().x, 1.f);
+    EXPECT_EQ(resultado->gameObject().GetComponentInChildren<TextMesh>()->text(), "3 + 2 = 5");
+    auto* tick = resultado->transform().Find("Tick")->gameObject().GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(tick->enabled());
+    resultado->Ocultar();
+    h.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(resultado->transform().localScale().x, 0.f);
+    resultado->Mostrar("4", false);
+    EXPECT_FALSE(tick->enabled());
+}
+
+}  // namespace
