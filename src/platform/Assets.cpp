@@ -62,6 +62,13 @@ Assets::~Assets() {
     deviceAlive_.reset();
 }
 
+void Texture::EnsureRaster() const {
+    if (!pending_ || deviceAlive_.expired() || !assets_) return;
+    auto& self = const_cast<Texture&>(*this);  // rastering is how the picture comes to be, not a change
+    self.pending_ = false;
+    assets_->Rasterize(self);
+}
+
 Texture::~Texture() {
     if (deviceId_ && device_ && !deviceAlive_.expired()) device_->DestroyTexture(deviceId_);
 }
@@ -70,6 +77,7 @@ std::shared_ptr<Texture> Assets::NewTexture(const std::string& name) {
     auto t = std::make_shared<Texture>();
     t->name_ = name;
     t->device_ = &device_;
+    t->assets_ = this;
     t->deviceAlive_ = deviceAlive_;
     return t;
 }
@@ -99,9 +107,18 @@ void Assets::Rasterize(Texture& t) {
     t.image_ = Image{};
 }
 
+void Assets::Schedule(Texture& t) {
+    // The size is known now; the pixels come at the first draw.
+    if (t.deviceId_) device_.DestroyTexture(t.deviceId_);
+    t.deviceId_ = 0;
+    t.width_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * ppu_)), 1, 4096);
+    t.height_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * ppu_)), 1, 4096);
+    t.pending_ = true;
+}
+
 Image Assets::RasterizePicture(const std::string& name) {
     auto t = GetTexture(name);
-    if (!t || t->placeholder_ || t->svgText_.empty()) return {};
+    if (!t || t->placeholder() || t->svgText_.empty()) return {};
     return codec_.RasterizeSvg(t->svgText_, t->width_, t->height_).value_or(Image{});
 }
 
@@ -123,7 +140,7 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
         t->deviceId_ = device_.CreateTexture(img);
     } else {
         t->worldSize_ = {w / 100.f, h / 100.f};
-        Rasterize(*t);
+        Schedule(*t);
     }
     textures_[name] = t;
     return t;
@@ -151,7 +168,7 @@ void Assets::SetPixelsPerUnit(float ppu) {
     if (std::fabs(ppu - ppu_) < 0.01f * ppu_) return;
     ppu_ = ppu;
     for (auto& [name, t] : textures_)
-        if (!t->svgText_.empty()) Rasterize(*t);
+        if (!t->svgText_.empty()) Schedule(*t);
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view path) const {

@@ -59,7 +59,9 @@ public:
     std::vector<std::string> ListPictures() const;
 
 private:
+    friend class Texture;
     void Rasterize(Texture& texture);
+    void Schedule(Texture& texture);
     std::string root_;
     RenderDevice& device_;
     ImageCodec& codec_;

@@ -435,6 +435,9 @@ void Engine::Step(float seconds) {
     physics2D_.FindContacts();
     DestroyPending();
     LoadPendingScene();
+    // A scene loaded this frame starts before it is first drawn, so it never shows its state from
+    // before Start (an untranslated label, a panel not yet placed).
+    RunStarts();
 }
 
 void Engine::Render() {

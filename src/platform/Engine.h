@@ -5,7 +5,8 @@
 // One frame (Step):
 //   time advances; input is gathered; pending Start calls; Update; due delayed calls; sequences;
 //   animators; LateUpdate; particles and audio time; trigger contacts; destruction of what was
-//   destroyed; a requested scene load. Drawing is separate (Render), so headless runs draw only the
+//   destroyed; a requested scene load; the Start calls of what is new, so it is started before it is
+//   first drawn. Drawing is separate (Render), so headless runs draw only the
 //   frames they look at.
 
 #include <cstdint>

@@ -719,8 +719,8 @@ void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) {
             body.wave = Wave::Triangle;
             body.envelope = {0.001f, 0.09f, 0.f, 0.03f};
             Tone(at, 0.09, Curve{{0.f, 230.f}, {0.03f, 180.f}}, body, 0.45f * gain);
-            Hiss(at, 0.16, {FilterMode::BandPass, {{0.f, 3200.f}, {0.15f, 2200.f}}, 0.6f},
-                 {0.001f, 0.16f, 0.f, 0.04f}, 0.7f * gain, seed);
+            Hiss(at, 0.14, {FilterMode::BandPass, {{0.f, 2400.f}, {0.14f, 1600.f}}, 0.8f},
+                 {0.001f, 0.14f, 0.f, 0.04f}, 0.65f * gain, seed);
             break;
         }
         case Drum::Hat:
@@ -853,11 +853,11 @@ void Synth::PlayTrack(const Score& score, size_t index, double at, DrumTakes& dr
     const double secondsPerBeat = score.SecondsPerBeat();
     const Track& track = score.tracks[index];
     std::map<std::pair<int, size_t>, std::vector<float>> rendered;
-    for (size_t n = 0; n < track.notes.size(); ++n) {
-        const rt::Note& note = track.notes[n];
+    std::map<int, size_t> hits;  // per drum, to alternate its takes
+    for (const rt::Note& note : track.notes) {
         const double when = at + note.beat * secondsPerBeat + note.chordIndex * track.strum;
         if (track.drums) {
-            const size_t take = static_cast<size_t>(note.midi) * 2 + n % 2;
+            const size_t take = static_cast<size_t>(note.midi) * 2 + hits[note.midi]++ % 2;
             if (take >= drums.size()) drums.resize(take + 1);
             if (drums[take].empty()) {
                 Synth solo(_rate, 0.5);

@@ -53,9 +53,8 @@ TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndNotifiesBeforeStart) {
     EXPECT_EQ(h.engine().scenes().activeScene(), "");
     h.Step();
     EXPECT_EQ(h.engine().scenes().activeScene(), "Uno");
-    EXPECT_EQ(log, (std::vector<std::string>{"Uno.Awake", "cargada:Uno"}));
-    h.Step();
-    EXPECT_EQ(log.back(), "Uno.Start");
+    // Started before it is first drawn, and after the notification.
+    EXPECT_EQ(log, (std::vector<std::string>{"Uno.Awake", "cargada:Uno", "Uno.Start"}));
 
     h.engine().scenes().LoadScene("Dos");
     h.Step();

@@ -84,6 +84,35 @@ TEST(SynthTest, GlidesArriveAndVibratoCentresOnThePitch) {
     EXPECT_NEAR(MeasuredHz(vibrato.Samples(), 0.6, 1.6), 440.0, 2.0);
 }
 
+// A rounded pulse keeps its low harmonics and loses its high ones; a pluck darkens as it fades.
+TEST(SynthTest, CutoffRoundsPulsesAndPlucksDarken) {
+    const auto brightness = [](const std::vector<float>& s, size_t from, size_t to) {
+        const std::vector<float> part(s.begin() + from, s.begin() + to);
+        double low = 0.0, high = 0.0;
+        for (int h = 1; h <= 3; ++h) low += EnergyAt(part, 220.0 * h);
+        for (int h = 12; h <= 20; ++h) high += EnergyAt(part, 220.0 * h);
+        return high / low;
+    };
+    Instrument open;
+    open.wave = Wave::Pulse;
+    open.width = 0.3f;
+    open.envelope = {0.005f, 0.1f, 1.f, 0.05f};
+    Instrument rounded = open;
+    rounded.cutoff = 800.f;
+    Synth a(kRate, 0.6), b(kRate, 0.6);
+    a.Tone(0.0, 0.5, 220.f, open, 0.5f);
+    b.Tone(0.0, 0.5, 220.f, rounded, 0.5f);
+    EXPECT_GT(brightness(a.Samples(), 2205, 8820), 10.0 * brightness(b.Samples(), 2205, 8820));
+
+    Instrument pluck = open;
+    pluck.cutoff = 3000.f;
+    pluck.cutoffFollow = 0.8f;
+    pluck.envelope = {0.002f, 1.f, 0.f, 0.1f};
+    Synth c(kRate, 1.2);
+    c.Tone(0.0, 1.0, 220.f, pluck, 0.5f);
+    EXPECT_GT(brightness(c.Samples(), 0, 2205), 5.0 * brightness(c.Samples(), 8820, 11025));
+}
+
 TEST(SynthTest, ScoreNotationReadsPitchesLengthsAndChords) {
     Score score;
     score.bars = 1;
