@@ -61,7 +61,8 @@ TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndNotifiesBeforeStart) {
     EXPECT_EQ(h.Find("UnoObjeto"), nullptr);
     EXPECT_NE(h.Find("DosObjeto"), nullptr);
     EXPECT_NE(h.Find("Musica"), nullptr);  // kept across loads
-    EXPECT_EQ(log.back(), "cargada:Dos");
+    EXPECT_EQ(log.end()[-2], "cargada:Dos");
+    EXPECT_EQ(log.back(), "Dos.Start");
 }
 
 TEST_F(SceneTest, BackgroundLoadWaitsUntilReleased) {
