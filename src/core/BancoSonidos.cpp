@@ -130,7 +130,7 @@ Instrument Bocina() {
     Instrument i;
     i.wave = Wave::Pulse;
     i.width = 0.3f;
-    i.cutoff = 2000.f;
+    i.cutoff = 1500.f;
     i.cutoffFollow = 0.2f;
     i.envelope = {0.01f, 0.25f, 0.75f, 0.08f};
     i.vibratoDepth = 0.12f;
@@ -563,11 +563,11 @@ rt::AudioClip Alegria0(Avisos&) {
 rt::AudioClip Alegria1(Avisos&) {
     Synth s(kRate, 1.0);
     Instrument silbido;
-    silbido.envelope = {0.03f, 0.3f, 0.85f, 0.12f};
+    silbido.envelope = {0.03f, 0.35f, 0.45f, 0.12f};
     silbido.vibratoDepth = 0.45f;
     silbido.vibratoRate = 7.f;
     silbido.vibratoDelay = 0.25f;
-    s.Tone(0.0, 0.55, Curve{{0.f, 523.f}, {0.3f, 1047.f}, {0.55f, 1047.f}}, silbido, 1.f);
+    s.Tone(0.0, 0.5, Curve{{0.f, 523.f}, {0.3f, 1047.f}, {0.5f, 1047.f}}, silbido, 1.f);
     return Efecto("Alegria1", s);
 }
 
@@ -876,7 +876,7 @@ rt::AudioClip Aleteo(Avisos&) {
     const float fuerza[] = {0.9f, 1.f, 0.85f, 0.75f, 0.6f};
     for (int i = 0; i < 5; ++i) {
         const double t = i * 0.07;
-        s.Hiss(t, 0.02, {FilterMode::BandPass, {{0.f, 1100.f + 60.f * i}}, 0.8f}, {0.006f, 0.04f, 0.f, 0.02f},
+        s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 1300.f + 80.f * i}}, 0.9f}, {0.006f, 0.04f, 0.f, 0.02f},
                fuerza[i], 171 + static_cast<uint32_t>(i));
         s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 300.f}}, 0.7f}, {0.006f, 0.03f, 0.f, 0.02f}, 0.8f * fuerza[i],
                181 + static_cast<uint32_t>(i));

@@ -133,7 +133,8 @@ TEST_F(BancoSonidosTest, StageTunesMatchSampleForSample) {
     EXPECT_EQ(length, static_cast<size_t>(32 * 60 * BancoSonidos::kFrecuencia / 108));
 }
 
-// A loop must run into its own start with no click: the step across the seam is an ordinary one.
+// A loop must run into its own start with no click: the step across the seam is no bigger than
+// the music's ordinary (median) step. A tail cut at the end instead of wrapped shows up here.
 TEST_F(BancoSonidosTest, LoopsJoinWithoutAClick) {
     for (const std::string& name : bank->Nombres()) {
         if (!bank->EsBucle(name)) continue;
@@ -141,9 +142,8 @@ TEST_F(BancoSonidosTest, LoopsJoinWithoutAClick) {
         const std::vector<int16_t>& s = bank->Clip(name)->samples;
         std::vector<int> steps;
         for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-        const int usual = steps[steps.size() * 99 / 100];
-        EXPECT_LE(std::abs(s.front() - s.back()), usual);
+        std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+        EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() / 2]);
         // Tails wrapped onto the start: a loop does not open in silence.
         EXPECT_TRUE(std::any_of(s.begin(), s.begin() + 100, [](int16_t v) { return std::abs(v) > 30; }));
     }
