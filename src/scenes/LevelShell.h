@@ -18,7 +18,7 @@
 #include "platform/Math.h"
 
 namespace rt {
-class AnimatorController;
+struct AnimatorController;
 class Engine;
 class GameObject;
 class Transform;
