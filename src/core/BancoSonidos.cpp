@@ -607,10 +607,13 @@ void Mordisco(Synth& s, double at, float gain, rt::NoiseSource& azar) {
     mandibula.envelope = {0.003f, 0.06f, 0.f, 0.02f};
     s.Tone(at, 0.05, Curve{{0.f, 160.f}, {0.05f, 90.f}}, mandibula, 0.6f * gain);
     for (int i = 0; i < 12; ++i) {
+        // One draw per statement: the order in which a call's arguments are worked out differs
+        // between compilers, and the same build must sound the same everywhere.
         const double t = at + azar.Range(0.f, 0.07f);
         const NoiseBand band{FilterMode::BandPass, {{0.f, azar.Range(2200.f, 4200.f)}}, 1.2f};
-        s.Hiss(t, 0.003, band, {0.0005f, azar.Range(0.003f, 0.007f), 0.f, 0.003f}, gain * azar.Range(0.4f, 1.f),
-               azar.NextBits());
+        const float caida = azar.Range(0.003f, 0.007f);
+        const float fuerza = gain * azar.Range(0.4f, 1.f);
+        s.Hiss(t, 0.003, band, {0.0005f, caida, 0.f, 0.003f}, fuerza, azar.NextBits());
     }
 }
 
@@ -770,7 +773,11 @@ rt::AudioClip CocoExplosion(Avisos&) {
     s.Tone(0.0, 0.15, Curve{{0.f, 480.f}, {0.1f, 390.f}}, cascara, 1.f);
     s.Hiss(0.0, 0.02, {FilterMode::BandPass, {{0.f, 1800.f}}, 1.f}, {0.001f, 0.03f, 0.f, 0.01f}, 0.7f, 101);
     rt::NoiseSource azar(102);
-    for (int i = 0; i < 5; ++i) s.Hit(0.05 + azar.Range(0.f, 0.16f), Drum::Tick, azar.Range(0.15f, 0.3f), azar.NextBits());
+    for (int i = 0; i < 5; ++i) {
+        const double t = 0.05 + azar.Range(0.f, 0.16f);
+        const float fuerza = azar.Range(0.15f, 0.3f);
+        s.Hit(t, Drum::Tick, fuerza, azar.NextBits());
+    }
     return Efecto("CocoExplosion", s);
 }
 
