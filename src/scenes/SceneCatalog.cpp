@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/Engine.h"
+#include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/StartupScenes.h"
@@ -14,6 +15,7 @@ void RegisterScenes(rt::Engine& engine) {
     // Stand-ins until the intro and the menu have their own scenes.
     engine.scenes().Register("Cinematica", BuildCinematicaPlaceholder);
     engine.scenes().Register("Menu", BuildMenuPlaceholder);
+    engine.scenes().Register("Contar", BuildContarScene);
 }
 
 }  // namespace tiko
