@@ -3,12 +3,14 @@
 // by the synthesizer, on first request, and kept for the rest of the run.
 //
 // Levels, chosen so that music sits under the effects:
-// - Effects peak at -6 dBFS (kPicoEfectos). The player plays some cues at volume scales of 1.8 to
-//   2.5; with the effects source at 0.4 of full volume the loudest of them (0.5 x 2.5 x 0.4) still
-//   peaks at -6 dBFS, and the cues at 0.4 to 1 sit 8 to 16 dB below that.
+// - Effects peak at -6 dBFS (kPicoEfectos); their loudest tenth of a second lies between -11 and
+//   -28 dBFS (short clicks and ticks lowest). The player plays some cues at volume scales of 1.8
+//   to 2.5, so the effects source must stay at or below 0.8 of full volume (0.5 x 2.5 x 0.8 = 1).
 // - Music, the looping tunes and the two end-of-game jingles alike, is set to -16 dBFS RMS
-//   (kRmsMusica), about 8 dB under a typical effect. Its few peaks above -6 dBFS are bent softly
-//   by the limiter and never reach full scale.
+//   (kRmsMusica); a typical tenth of a second lies between -16 and -19 dBFS, and the few peaks above
+//   -6 dBFS are bent softly by the limiter and never reach full scale. At equal source volumes the
+//   effects stand a few dB over the music; music sources at about half the effects source's volume
+//   (for instance 0.25 against 0.4) put the music clearly under them.
 // Everything is mono at 22050 Hz: a loop of 18 s takes about 0.8 MB.
 
 #include <functional>
