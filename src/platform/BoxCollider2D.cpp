@@ -31,7 +31,8 @@ bool BoxCollider2D::OverlapPoint(Vec2 p) const {
         if (sign == 0) sign = cr;
         else if ((cr > 0) != (sign > 0)) return false;
     }
-    return true;
+    // A box shrunk to nothing (scale 0) has no inside; every point would otherwise pass every edge.
+    return sign != 0;
 }
 
 bool BoxCollider2D::Raycast(Vec2 origin, Vec2 dir, float maxDistance, float& distance) const {
