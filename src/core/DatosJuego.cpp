@@ -51,16 +51,16 @@ std::string DatosJuego::Comprobacion(const std::string& nombrePP, const std::str
 
 void DatosJuego::Guardar(const std::string& nombrePP, bool valor) { Guardar(nombrePP, valor ? 1 : 0); }
 
+// The value and its check entry are written in one commit: were the game killed between the two, the
+// value would fail its check at the next start and the child's progress would fall back to its default.
 void DatosJuego::Guardar(const std::string& nombrePP, int valor) {
     const std::string check = Comprobacion(nombrePP, std::to_string(valor));
-    Almacen().SetInt(nombrePP, valor);
-    Almacen().SetString(ClaveComprobacion(nombrePP), check);
+    Almacen().SetEntries({rt::StoreEntry{nombrePP, true, valor, {}}, rt::StoreEntry{ClaveComprobacion(nombrePP), false, 0, check}});
 }
 
 void DatosJuego::Guardar(const std::string& nombrePP, const std::string& valor) {
     const std::string check = Comprobacion(nombrePP, valor);
-    Almacen().SetString(nombrePP, valor);
-    Almacen().SetString(ClaveComprobacion(nombrePP), check);
+    Almacen().SetEntries({rt::StoreEntry{nombrePP, false, 0, valor}, rt::StoreEntry{ClaveComprobacion(nombrePP), false, 0, check}});
 }
 
 int DatosJuego::Leer(const std::string& nombrePP, int fallbackValue) {

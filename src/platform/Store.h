@@ -32,6 +32,9 @@ public:
     // Replace the entry (whatever its type was) and commit.
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // Replaces several entries in one commit: after a crash at any moment either all of them are there
+    // or none (a value and the entry that vouches for it must never be split).
+    virtual void SetEntries(const std::vector<StoreEntry>& entries) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Every entry, ordered by key.

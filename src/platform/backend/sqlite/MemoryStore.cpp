@@ -24,6 +24,15 @@ void MemoryStore::SetString(std::string_view key, std::string_view value) {
     entries_.insert_or_assign(std::string(key), std::string(value));
 }
 
+void MemoryStore::SetEntries(const std::vector<StoreEntry>& entries) {
+    for (const StoreEntry& e : entries) {
+        if (e.isInt)
+            SetInt(e.key, static_cast<int>(e.intValue));
+        else
+            SetString(e.key, e.stringValue);
+    }
+}
+
 void MemoryStore::DeleteKey(std::string_view key) {
     const auto found = entries_.find(key);
     if (found != entries_.end()) entries_.erase(found);

@@ -18,6 +18,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback) override;
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    void SetEntries(const std::vector<StoreEntry>& entries) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<StoreEntry> Entries() override;

@@ -127,6 +127,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Durabili
         {store->delete_, "DELETE FROM entries WHERE key = ?1"},
         {store->deleteAll_, "DELETE FROM entries"},
         {store->entries_, "SELECT key, type, value FROM entries ORDER BY key"},
+        {store->begin_, "BEGIN IMMEDIATE"},
+        {store->commit_, "COMMIT"},
+        {store->rollback_, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
         statement = SqliteStatement::Prepare(db, sql, whyNot);
@@ -175,6 +178,33 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
     upsert_.BindText(2, "string");
     upsert_.BindText(3, value);
     Finish(upsert_, upsert_.Step());
+}
+
+void SqliteStore::SetEntries(const std::vector<StoreEntry>& entries) {
+    const int began = begin_.Step();
+    begin_.Reset();
+    if (began != SQLITE_DONE) {
+        Finish(begin_, began);
+        return;
+    }
+    bool ok = true;
+    for (const StoreEntry& e : entries) {
+        upsert_.BindText(1, e.key);
+        upsert_.BindText(2, e.isInt ? "int" : "string");
+        if (e.isInt)
+            upsert_.BindInt(3, e.intValue);
+        else
+            upsert_.BindText(3, e.stringValue);
+        const int r = upsert_.Step();
+        upsert_.Reset();
+        if (r != SQLITE_DONE) {
+            Finish(upsert_, r);
+            ok = false;
+            break;
+        }
+    }
+    SqliteStatement& end = ok ? commit_ : rollback_;
+    Finish(end, end.Step());
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
