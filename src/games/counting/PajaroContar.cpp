@@ -51,6 +51,9 @@ void PajaroContar::ColocacionInicial(int escenario) {
     }
     _anidando = false;
     _estado = EstadoPajaro::inactivo;
+    // Nothing can reach a bird waiting off screen; the whole idle pool overlapping there would only
+    // cost contact tests.
+    if (_collider) _collider->SetEnabled(false);
 }
 
 bool PajaroContar::Arrancar(float velocidad, int indiceColor) {
@@ -67,6 +70,7 @@ bool PajaroContar::Arrancar(float velocidad, int indiceColor) {
     _amplitudA = azar.Range(_cabeceoMin, _cabeceoMax);
     _frecuenciaA = azar.Range(2.f, 4.f);
     _offsetA = azar.Range(0.f, 2.f * rt::kPi);
+    if (_collider) _collider->SetEnabled(true);
     _estado = EstadoPajaro::volando;
     return true;
 }
