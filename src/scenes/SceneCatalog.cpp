@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GamePlaceholderScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/StartupScenes.h"
 
@@ -12,9 +14,18 @@ void RegisterScenes(rt::Engine& engine) {
     engine.SetSortingLayers({"Fondo", "Default", "Juego", "FX", "UI", "Encima"});
     engine.scenes().Register("Demo", BuildDemoScene);
     RegisterStartupScenes(engine);  // "Carga", "company" and the sound bank
-    // Stand-ins until the intro and the menu have their own scenes.
+    // Stand-in until the intro has its own scene.
     engine.scenes().Register("Cinematica", BuildCinematicaPlaceholder);
-    engine.scenes().Register("Menu", BuildMenuPlaceholder);
+    engine.scenes().Register("Menu", BuildMenuScene);
+    // Stand-ins until these scenes have their own.
+    engine.scenes().Register("Globos", BuildGlobosPlaceholder);
+    engine.scenes().Register("reloj", BuildRelojPlaceholder);
+    engine.scenes().Register("Puzzle", BuildPuzzlePlaceholder);
+    engine.scenes().Register("Rompecabezas", BuildRompecabezasPlaceholder);
+    engine.scenes().Register("Memory", BuildMemoryPlaceholder);
+    engine.scenes().Register("Mosaico", BuildMosaicoPlaceholder);
+    engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
+    engine.scenes().Register("creditos", BuildCreditosPlaceholder);
     engine.scenes().Register("Contar", BuildContarScene);
 }
 

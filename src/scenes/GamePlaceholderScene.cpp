@@ -1,0 +1,69 @@
+#include "scenes/GamePlaceholderScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Capas.h"
+#include "core/GameManager.h"
+#include "core/InputManager.h"
+#include "core/Localizator.h"
+#include "platform/Engine.h"
+#include "platform/TextMesh.h"
+#include "scenes/SceneKit.h"
+
+namespace tiko {
+
+void GamePlaceholderScene::Start() {
+    // Opened on its own: the start-up makes the game state first, as for every scene.
+    if (!GameManager::Instance()) engine().scenes().LoadScene("company");
+}
+
+void GamePlaceholderScene::Update() {
+    if (engine().input().GetBackKeyDown()) Volver();
+}
+
+bool GamePlaceholderScene::ProcesarPulsacion() {
+    Volver();
+    return true;
+}
+
+void GamePlaceholderScene::Volver() {
+    if (_saliendo) return;
+    _saliendo = true;
+    GameManager* gm = GameManager::Instance();
+    // Opened straight from the start-up (no stage chosen): come back to the stage of the game.
+    if (gm && AbrirEscenarios && gm->Escenario() < 0) gm->SetEscenario(std::max(gm->OrdenJuego, 0) / 3);
+    Invoke("Salir", kRetrasoSalida, [this] { engine().scenes().LoadScene("Menu"); });
+}
+
+namespace {
+
+void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo, bool abrirEscenarios) {
+    kit::Camera(e, rt::Color::Hex(fondo));
+    e.CreateObject("InputManager").AddComponent<InputManager>();
+    kit::Sprite(e, "Panel", "menu_panel_placeholder", {1.6f, 0.6f, 1}, 1.f, nullptr, "Fondo");
+    kit::Sprite(e, "Tiko", pose, {-5.4f, -0.8f, 0}, 1.4f, nullptr, "Juego");
+    rt::GameObject& etiqueta =
+        kit::Label(e, "Texto", texto, {1.6f, 0.6f, 0}, 0.7f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
+    etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
+    etiqueta.AddComponent<Localizator>();
+    rt::GameObject& volver = kit::Sprite(e, "BotonVolver", "button_home", {1.6f, -3.1f, 0}, 1.1f, nullptr, "UI", 5);
+    volver.SetLayer(Capas::Botones);
+    kit::CircleArea(volver, 0.7f);
+    volver.AddComponent<GamePlaceholderScene>().AbrirEscenarios = abrirEscenarios;
+}
+
+}  // namespace
+
+void BuildGlobosPlaceholder(rt::Engine& e) { Construir(e, "tiko_wave", "Aquí irá el juego\nde los globos", "#d7ecff", true); }
+void BuildRelojPlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true); }
+void BuildPuzzlePlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\nde las siluetas", "#e3f5d3", true); }
+void BuildRompecabezasPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_wave", "Aquí irá el juego\nde las fichas que giran", "#fde2ec", true);
+}
+void BuildMemoryPlaceholder(rt::Engine& e) { Construir(e, "tiko_eat", "Aquí irá el juego\nde las parejas", "#efe2fb", true); }
+void BuildMosaicoPlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true); }
+void BuildColeccionPlaceholder(rt::Engine& e) { Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true); }
+void BuildCreditosPlaceholder(rt::Engine& e) { Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false); }
+
+}  // namespace tiko

@@ -1,0 +1,42 @@
+#pragma once
+// Stand-ins for the scenes still to come (the games other than counting, the sticker album, the
+// credits): Tiko, one translated line saying what will be there, and a way back to the menu. Going back
+// (the button or the back key) leaves as a finished game does: the stage the game was opened from
+// stays current, so the menu opens on the stages again.
+
+#include "core/BotonGenerico.h"
+
+namespace rt {
+class Engine;
+}
+
+namespace tiko {
+
+class GamePlaceholderScene : public BotonGenerico {
+public:
+    static constexpr float kRetrasoSalida = 0.6f;
+
+    bool AbrirEscenarios = true;  // the menu opens on the stages (false: on its main screen, as after the credits)
+
+    // Back to the menu; a second request while leaving does nothing.
+    void Volver();
+    bool Saliendo() const { return _saliendo; }
+
+    bool ProcesarPulsacion() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    bool _saliendo = false;
+};
+
+void BuildGlobosPlaceholder(rt::Engine& engine);
+void BuildRelojPlaceholder(rt::Engine& engine);
+void BuildPuzzlePlaceholder(rt::Engine& engine);
+void BuildRompecabezasPlaceholder(rt::Engine& engine);
+void BuildMemoryPlaceholder(rt::Engine& engine);
+void BuildMosaicoPlaceholder(rt::Engine& engine);
+void BuildColeccionPlaceholder(rt::Engine& engine);
+void BuildCreditosPlaceholder(rt::Engine& engine);
+
+}  // namespace tiko
