@@ -1,9 +1,11 @@
 // The counting game in its own scene, opened as the menu would open it (game state from the logo scene,
 // a stage and a level): the tutorial and its skip button, the launcher, the nest and its buttons, the
 // hint, right and wrong checks, winning and losing, and the child's touches.
+// With TIKO_CAPTURAS=<folder> set, each theme's scene is also saved as a picture while birds nest.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <variant>
@@ -145,6 +147,12 @@ TEST_F(ContarTest, TheStageChoosesTheParametersWhoseThemeSetsNestAndSkyAndTheSto
         for (const auto& set : m->_nidos) EXPECT_EQ(set._objetoPadre->activeSelf(), set._objetoPadre->name() == c.nido);
         EXPECT_EQ(h->Get<SpriteRenderer>("Cielo")->sprite->name(), c.cielo);
         EXPECT_NEAR(m->GetColliderNido()->transform().localPosition().y, 3.2f, 1e-5f);
+        if (const char* carpeta = std::getenv("TIKO_CAPTURAS")) {
+            Anidar(3);
+            h->StepSeconds(2.f);
+            h->engine().SaveScreenshot(std::string(carpeta) + "/contar_tema" + std::to_string(c.tema) + "_etapa" +
+                                       std::to_string(c.etapa) + ".png");
+        }
     }
 }
 
