@@ -86,6 +86,8 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             c.kind = K::Back;
         } else if (verb == "quit" && args.empty()) {
             c.kind = K::Quit;
+        } else if (verb == "load" && args.size() == 1) {
+            c.kind = K::Load;
         } else if (verb == "screenshot" && args.size() == 1) {
             c.kind = K::Screenshot;
         } else if (verb == "dump" && args.size() == 1) {
@@ -244,6 +246,10 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 break;
             case K::Quit:
                 return Status::Quit;
+            case K::Load:
+                if (!e.scenes().Has(c.words[0])) return Fail(c, "no scene '" + c.words[0] + "'");
+                e.scenes().LoadScene(c.words[0]);
+                break;
         }
     }
     return Status::Finished;

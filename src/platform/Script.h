@@ -11,6 +11,7 @@
 //   expect store KEY VALUE            expect sound CLIP         (a one-shot or a source heard so far)
 //   (expect store KEY * checks only that the entry exists)
 //   window W H                        expect screen W H         (resize the window; check the drawing size)
+//   load NAME                         (opens a scene at the end of the frame, as a game button would)
 //
 // Points are screen pixels with the origin at the top-left, as in a screenshot. '#' starts a comment.
 // The whole file is checked before anything runs: a malformed line is reported with its number.
@@ -26,7 +27,7 @@ class Engine;
 struct ScriptCommand {
     enum class Kind {
         Wait, Frames, TapPoint, TapObject, DragPoints, DragObjects, Back, Screenshot, Dump,
-        ExpectScene, ExpectObject, ExpectNoObject, ExpectStore, ExpectSound, WaitScene, Window, ExpectScreen, Quit
+        ExpectScene, ExpectObject, ExpectNoObject, ExpectStore, ExpectSound, WaitScene, Window, ExpectScreen, Quit, Load
     };
     Kind kind = Kind::Wait;
     int line = 0;
