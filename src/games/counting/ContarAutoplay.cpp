@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/Capas.h"
 #include "games/counting/AparicionNidos.h"
 #include "games/counting/ContarManager.h"
 #include "games/counting/PajaroContar.h"
@@ -18,7 +19,7 @@ namespace tiko {
 namespace {
 
 // Only birds well inside the view are worth reaching for.
-constexpr float kMargenX = 6.8f;
+constexpr float kMargenX = 6.3f;
 constexpr float kAlturaMin = -0.6f;
 constexpr float kAlturaMax = 4.0f;
 
@@ -69,6 +70,8 @@ PajaroContar* ContarAutoplay::ElegirPajaro(const ContarManager& m, int color) co
         if (!p || p->Estado() != EstadoPajaro::volando || p->IndiceColor() != color) continue;
         const rt::Vec3 pos = p->transform().position();
         if (std::fabs(pos.x) > kMargenX || pos.y < kAlturaMin || pos.y > kAlturaMax) continue;
+        // A finger put down on the pause button would press it instead.
+        if (engine().physics2D().OverlapPoint(pos.xy(), Capas::MascaraBotones)) continue;
         // The one nearest the middle of the sky is the easiest to catch.
         const float d = std::fabs(pos.x) + std::fabs(pos.y - 2.f);
         if (!mejor || d < mejorDistancia) {
