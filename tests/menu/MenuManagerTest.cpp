@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "rewards/EstrellaEntregada.h"
 
 namespace {
 
@@ -188,6 +189,14 @@ TEST(MenuArranque, BackFromAGameOpensOnItsStageAndDeliversTheStars) {
     EXPECT_TRUE(TouchCamera::Instance()->active);
     EXPECT_TRUE(m.HUDStages->activeInHierarchy());
     EXPECT_FALSE(f.gm().EnPantallaColeccion);
+    // The stars set off from the stage the child comes back to.
+    auto* estrella = f.h.Get<tiko::EstrellaEntregada>("EstrellaEntregada0");
+    ASSERT_TRUE(estrella);
+    ASSERT_TRUE(f.h.StepUntil([&] { return estrella->Volando(); }, 1.5f));
+    const rt::Vec3 salida = estrella->transform().position();
+    const rt::Vec3 stage = tiko::StageManager::Buscar(2)->transform().position();
+    EXPECT_NEAR(salida.x, stage.x, 0.5f);
+    EXPECT_NEAR(salida.y, stage.y, 0.5f);
     f.Esperar(3.f);
     EXPECT_EQ(f.gm().EstrellasEntregadas, 9);
     EXPECT_EQ(f.Texto("TextoNumeroEstrellas"), "9");
