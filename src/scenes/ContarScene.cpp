@@ -455,8 +455,7 @@ void PiezasTutorial(Engine& e, Transform* nivel) {
 
 void BuildContarScene(Engine& e) {
     kit::Camera(e);
-    GameObject& cielo = kit::Sprite(e, "Cielo", "contar_sky_meadow", {0, 0, 5}, 1.f, nullptr, "Fondo", 0);
-    (void)cielo;
+    kit::Sprite(e, "Cielo", "contar_sky_meadow", {0, 0, 5}, 1.f, nullptr, "Fondo", 0);
     kit::Empty(e, "PadrePajaros");
 
     // The manager's object carries the level animator; what it animates hangs below it.

@@ -61,10 +61,6 @@ public:
     int Escenario() const { return _escenario; }
     bool Anidando() const { return _anidando; }
     float Velocidad() const { return _velocidad; }
-    rt::Vec3 DestinoAnidado() const { return _destinoAnidado; }
-    rt::Vec3 PicoAnidado() const { return _picoAnidado; }
-    float AnguloFinalAnidado() const { return _anguloFinalAnidado; }
-    int OrdenAnidado() const { return _ordenAnidado; }
     float AlturaInicial() const { return _alturaInicial; }
     float CabeceoMin() const { return _cabeceoMin; }
     float CabeceoMax() const { return _cabeceoMax; }

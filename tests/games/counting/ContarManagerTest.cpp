@@ -177,6 +177,12 @@ TEST_F(ContarTest, TheTutorialShowsTheSampleExerciseAndEndsInTheGameOrIsSkippedT
         EXPECT_EQ(Cuenta(), "0");
         EXPECT_EQ(N()._textoOperacion->text(), m->Operacion());
         h->StepSeconds(1.f);
+        if (nivel > 0) {
+            // The question mark follows the exercise, and the two sit centred on the nest's plate.
+            const Bounds op = N()._textoOperacion->bounds(), q = N()._interrogacion->bounds();
+            EXPECT_GT(q.min.x, op.max.x);
+            EXPECT_NEAR((op.min.x + q.max.x) * 0.5f, m->NidosActuales()._objetoPadre->transform().position().x, 0.1f);
+        }
         EXPECT_EQ(h->Find("TutorialPajaro"), nullptr);
         EXPECT_EQ(h->Find("SaltarTutorial"), nullptr);
         // The end of the tutorial cannot run twice: still one pool of birds.
@@ -192,8 +198,13 @@ TEST_F(ContarTest, TheLauncherGivesEveryFourthBirdTheNestColourAndHoldsAtSevenWi
     h->StepSeconds(25.f);
     // Untouched, the pool launches in order and no bird has come back yet: slot i is launch i + 1.
     std::vector<int> colores;
-    for (PajaroContar* p : m->Pajaros())
-        if (p->Estado() != EstadoPajaro::inactivo) colores.push_back(p->IndiceColor());
+    for (PajaroContar* p : m->Pajaros()) {
+        if (p->Estado() == EstadoPajaro::inactivo) continue;
+        colores.push_back(p->IndiceColor());
+        // Each bird flies at a share of the exercise's speed.
+        EXPECT_GE(p->Velocidad(), 0.3f * m->VelocidadPajaros() - 1e-4f);
+        EXPECT_LE(p->Velocidad(), 0.8f * m->VelocidadPajaros() + 1e-4f);
+    }
     ASSERT_GE(colores.size(), 7u);
     for (size_t i = 3; i < colores.size(); i += 4) EXPECT_EQ(colores[i], m->ColorNido()) << "launch " << i + 1;
     for (size_t i = 1; i < colores.size(); ++i) {
