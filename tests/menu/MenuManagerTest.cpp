@@ -332,3 +332,28 @@ TEST(MenuSonido, SoundSwitchFlipsTheStoredSettingPictureAndLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a touch screen the mouse does everything a finger does.
+TEST(MenuRaton, TheFirstGameWithTheMouseAlone) {
+    MenuFixture f;
+    ASSERT_TRUE(f.Arrancar());
+    ASSERT_TRUE(f.h.Tap("BotonPlay", true));
+    f.h.StepSeconds(0.5f);
+    ASSERT_TRUE(f.h.Tap("Tecla7", true));
+    ASSERT_TRUE(f.h.Tap("BotonPlayEdad", true));
+    EXPECT_EQ(tiko::DatosJuego::Edad(), 7);
+    f.h.StepSeconds(4.8f);
+    ASSERT_EQ(f.menu().estado, EstadoMenu::Escenarios);
+    f.h.DragWorld({f.CamaraX() + 4.f, -3.f}, {f.CamaraX() - 7.f, -3.f}, 0.8f, true);
+    f.Esperar();
+    EXPECT_EQ(f.gm().Escenario(), 1);
+    ASSERT_TRUE(f.h.Tap("FlechaIzquierda", true));
+    f.Esperar();
+    EXPECT_EQ(f.gm().Escenario(), 0);
+    ASSERT_TRUE(f.h.Tap("BotonJuego0", true));
+    EXPECT_TRUE(f.h.StepUntilScene("Contar", 1.6f));
+}
+
+}  // namespace
