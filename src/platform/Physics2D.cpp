@@ -71,7 +71,7 @@ bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
 }
 
 void Physics2D::FindContacts() {
-    std::vector<Pair> now;
+    std::vector<std::pair<const void*, const void*>> now;
     std::vector<std::pair<Collider2D*, Collider2D*>> entered;
     std::vector<Collider2D*> live;
     std::vector<Bounds> box;
@@ -95,11 +95,12 @@ void Physics2D::FindContacts() {
             const Bounds &a = box[i], &b = box[j];
             if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) continue;
             if (!live[i]->IsTouching(*live[j])) continue;
-            Pair p{live[i], live[j]};
+            const std::pair<const void*, const void*> p = std::minmax<const void*>(live[i], live[j]);
             now.push_back(p);
-            if (std::find(touching_.begin(), touching_.end(), p) == touching_.end()) entered.push_back({live[i], live[j]});
+            if (!std::binary_search(touching_.begin(), touching_.end(), p)) entered.push_back({live[i], live[j]});
         }
     }
+    std::sort(now.begin(), now.end());
     touching_ = std::move(now);
     // Notify after the walk: handlers may move, disable or destroy colliders.
     for (auto [a, b] : entered) {

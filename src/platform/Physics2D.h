@@ -41,12 +41,8 @@ private:
     void FindContacts();  // trigger-enter notifications, once per frame
     Engine& engine_;
     std::vector<Collider2D*> colliders_;
-    struct Pair {
-        const void* a;
-        const void* b;
-        bool operator==(const Pair&) const = default;
-    };
-    std::vector<Pair> touching_;
+    // Pairs touching in the last frame, sorted, so each new pair is looked up in log time.
+    std::vector<std::pair<const void*, const void*>> touching_;
 };
 
 }  // namespace rt
