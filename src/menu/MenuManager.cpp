@@ -94,10 +94,7 @@ void MenuManager::SetEscenario(int valor) {
     if (GameManager* gm = GameManager::Instance()) gm->SetEscenario(valor);
 }
 
-const std::string& MenuManager::TextoEdad() const {
-    static const std::string vacio;
-    return _textoEdad ? _textoEdad->text() : vacio;
-}
+std::string MenuManager::TextoEdad() const { return _textoEdad ? _textoEdad->text() : std::string(); }
 
 // ---- set-up
 

@@ -99,7 +99,7 @@ public:
     void _valorar();
 
     // The age keypad as the child sees it (for the scene and the tests).
-    const std::string& TextoEdad() const;
+    std::string TextoEdad() const;
     const std::string& Escena() const { return _escena; }
 
     void Awake() override;
