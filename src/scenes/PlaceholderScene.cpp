@@ -34,6 +34,4 @@ void BuildCinematicaPlaceholder(rt::Engine& engine) {
     Construir(engine, "tiko_wave", "Aquí irá la película\nde Tiko", true);
 }
 
-void BuildMenuPlaceholder(rt::Engine& engine) { Construir(engine, "tiko_laugh", "Aquí irá el menú\nde Tiko", false); }
-
 }  // namespace tiko

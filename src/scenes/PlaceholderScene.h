@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the intro cinematic and the menu until their own scenes exist: a friendly picture of
-// Tiko and one big translated line saying what will be there.
+// The stand-in for the intro cinematic until its own scene exists: a friendly picture of Tiko and one
+// big translated line saying what will be there.
 
 #include "platform/Component.h"
 
@@ -19,6 +19,5 @@ public:
 };
 
 void BuildCinematicaPlaceholder(rt::Engine& engine);
-void BuildMenuPlaceholder(rt::Engine& engine);
 
 }  // namespace tiko

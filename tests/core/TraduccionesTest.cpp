@@ -45,7 +45,9 @@ TEST(Traducciones, ShippedTableHasEveryLanguageForEveryEntry) {
         for (const char* idioma : Cadena::Idiomas) {
             const auto* columna = c.Columna(idioma);
             EXPECT_TRUE(columna->has_value()) << "'" << clave << "' has no attribute " << idioma;
-            if (columna->has_value()) EXPECT_FALSE((*columna)->empty()) << "'" << clave << "' is empty in " << idioma;
+            if (columna->has_value()) {
+                EXPECT_FALSE((*columna)->empty()) << "'" << clave << "' is empty in " << idioma;
+            }
         }
     }
 }

@@ -60,6 +60,15 @@ TEST_F(PhysicsTest, RotatedAndScaledBoxesAndCirclesAreHitWhereTheyAre) {
     EXPECT_EQ(phys.OverlapPoint({-4.1f, 0}), nullptr);
 }
 
+TEST_F(PhysicsTest, ABoxScaledToNothingContainsNoPoint) {
+    // A closed panel scaled to zero must not catch the taps meant for what lies under it.
+    GameObject& closed = Box("PanelCerrado", {0, 0, 0}, {4, 4});
+    closed.transform().SetLocalScale({0, 0, 1});
+    EXPECT_EQ(h.engine().physics2D().OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(h.engine().physics2D().OverlapPoint({3, 3}), nullptr);
+    EXPECT_FALSE(h.engine().physics2D().Raycast({0, 0}, {0, 0}, 20));
+}
+
 TEST_F(PhysicsTest, RaysHitTheNearestAndAZeroDirectionTestsThePoint) {
     Box("Cerca", {2, 0, 0}, {1, 1});
     Box("Lejos", {5, 0, 0}, {1, 1});
