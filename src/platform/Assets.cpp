@@ -57,6 +57,7 @@ Assets::Assets(std::string root, RenderDevice& device, ImageCodec& codec) : root
 }
 
 Assets::~Assets() {
+    recentScaled_.clear();
     textures_.clear();
     sprites_.clear();
     deviceAlive_.reset();
@@ -70,7 +71,71 @@ void Texture::EnsureRaster() const {
 }
 
 Texture::~Texture() {
-    if (deviceId_ && device_ && !deviceAlive_.expired()) device_->DestroyTexture(deviceId_);
+    if (device_ && !deviceAlive_.expired())
+        for (const Part& p : parts_) device_->DestroyTexture(p.id);
+}
+
+Rect Texture::trim() const {
+    EnsureRaster();
+    if (parts_.empty()) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    Rect r = parts_.front().pixels;
+    const float bottom = parts_.back().pixels.y + parts_.back().pixels.h;
+    r.h = bottom - r.y;
+    return r;
+}
+
+void Assets::Release(Texture& t) {
+    for (const Texture::Part& p : t.parts_) device_.DestroyTexture(p.id);
+    t.parts_.clear();
+}
+
+void Assets::Upload(Texture& t, const Image& img) {
+    // Keep only the visible part: empty margins would cost a blend every frame.
+    int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.pixel(x, y)[3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < x0) {  // nothing visible at all
+        x0 = y0 = 0;
+        x1 = y1 = 0;
+    }
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    auto piece = [&](int top, int rows) {
+        Image part(w, rows);
+        for (int y = 0; y < rows; ++y) std::copy_n(img.pixel(x0, top + y), static_cast<size_t>(w) * 4, part.pixel(0, y));
+        t.parts_.push_back({Rect{static_cast<float>(x0), static_cast<float>(top), static_cast<float>(w), static_cast<float>(rows)},
+                            device_.CreateTexture(part)});
+    };
+    // A large picture with a solid band: that band becomes its own piece, copied without blending.
+    int bandTop = -1, bandRows = 0;
+    if (static_cast<long>(w) * h >= 300000) {
+        int runTop = -1;
+        for (int y = y0; y <= y1 + 1; ++y) {
+            bool solid = y <= y1;
+            for (int x = x0; solid && x <= x1; ++x) solid = img.pixel(x, y)[3] == 255;
+            if (solid && runTop < 0) runTop = y;
+            if (!solid && runTop >= 0) {
+                if (y - runTop > bandRows) {
+                    bandTop = runTop;
+                    bandRows = y - runTop;
+                }
+                runTop = -1;
+            }
+        }
+        if (bandRows < h / 4) bandTop = -1;
+    }
+    if (bandTop < 0) {
+        piece(y0, h);
+        return;
+    }
+    if (bandTop > y0) piece(y0, bandTop - y0);
+    piece(bandTop, bandRows);
+    if (bandTop + bandRows <= y1) piece(bandTop + bandRows, y1 + 1 - (bandTop + bandRows));
 }
 
 std::shared_ptr<Texture> Assets::NewTexture(const std::string& name) {
@@ -88,11 +153,10 @@ bool Assets::HasPicture(const std::string& name) const {
 }
 
 void Assets::Rasterize(Texture& t) {
-    if (t.deviceId_) device_.DestroyTexture(t.deviceId_);
-    t.deviceId_ = 0;
-    const int w = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * ppu_)), 1, 4096);
-    const int h = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * ppu_)), 1, 4096);
-    std::optional<Image> img = codec_.RasterizeSvg(t.svgText_, w, h);
+    Release(t);
+    const int w = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * t.rasterScale_.x * ppu_)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * t.rasterScale_.y * ppu_)), 1, 4096);
+    std::optional<Image> img = codec_.RasterizeSvg(*t.svgText_, w, h);
     if (!img || img->empty()) {
         Log("No se pudo dibujar la imagen '" + t.name_ + "'");
         img = Checker(64);
@@ -100,7 +164,7 @@ void Assets::Rasterize(Texture& t) {
     }
     t.width_ = img->width;
     t.height_ = img->height;
-    t.deviceId_ = device_.CreateTexture(*img);
+    Upload(t, *img);
     t.rasterPpu_ = ppu_;
     // The device has its own copy; keeping a second one in memory for every picture would double the
     // game's footprint.
@@ -109,17 +173,16 @@ void Assets::Rasterize(Texture& t) {
 
 void Assets::Schedule(Texture& t) {
     // The size is known now; the pixels come at the first draw.
-    if (t.deviceId_) device_.DestroyTexture(t.deviceId_);
-    t.deviceId_ = 0;
-    t.width_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * ppu_)), 1, 4096);
-    t.height_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * ppu_)), 1, 4096);
+    Release(t);
+    t.width_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * t.rasterScale_.x * ppu_)), 1, 4096);
+    t.height_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * t.rasterScale_.y * ppu_)), 1, 4096);
     t.pending_ = true;
 }
 
 Image Assets::RasterizePicture(const std::string& name) {
     auto t = GetTexture(name);
-    if (!t || t->placeholder() || t->svgText_.empty()) return {};
-    return codec_.RasterizeSvg(t->svgText_, t->width_, t->height_).value_or(Image{});
+    if (!t || t->placeholder() || !t->svgText_) return {};
+    return codec_.RasterizeSvg(*t->svgText_, t->width_, t->height_).value_or(Image{});
 }
 
 std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
@@ -128,21 +191,41 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
     std::ifstream in(root_ + "/assets/art/" + name + ".svg", std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    t->svgText_ = text.str();
+    const std::string svg = text.str();
     float w = 0, h = 0;
-    if (t->svgText_.empty() || !SvgSize(t->svgText_, w, h)) {
+    if (svg.empty() || !SvgSize(svg, w, h)) {
         Log("No existe la imagen '" + name + "'");
         Image img = Checker(64);
         t->placeholder_ = true;
-        t->svgText_.clear();
         t->worldSize_ = {1, 1};
         t->width_ = t->height_ = 64;
-        t->deviceId_ = device_.CreateTexture(img);
+        t->parts_.push_back({Rect{0, 0, 64, 64}, device_.CreateTexture(img)});
     } else {
+        t->svgText_ = std::make_shared<const std::string>(svg);
         t->worldSize_ = {w / 100.f, h / 100.f};
         Schedule(*t);
     }
     textures_[name] = t;
+    return t;
+}
+
+std::shared_ptr<Texture> Assets::GetScaledTexture(const std::shared_ptr<Texture>& picture, Vec2 scale) {
+    if (!picture || !picture->svgText_ || picture->placeholder_) return picture;
+    const long qx = std::lround(scale.x * 1000.f), qy = std::lround(scale.y * 1000.f);
+    const std::string key = picture->name_ + "@" + std::to_string(qx) + "x" + std::to_string(qy);
+    if (auto it = scaled_.find(key); it != scaled_.end())
+        if (auto t = it->second.lock()) return t;
+    auto t = NewTexture(picture->name_);
+    t->svgText_ = picture->svgText_;
+    t->worldSize_ = picture->worldSize_;
+    t->rasterScale_ = {static_cast<float>(qx) / 1000.f, static_cast<float>(qy) / 1000.f};
+    Schedule(*t);
+    scaled_[key] = t;
+    // A sprite that comes back to a scale it had (two flap frames, a panel shown again) finds its copy.
+    recentScaled_.push_back(t);
+    if (recentScaled_.size() > 48) recentScaled_.erase(recentScaled_.begin());
+    // Forget the copies nobody draws any more.
+    if (scaled_.size() > 256) std::erase_if(scaled_, [](const auto& e) { return e.second.expired(); });
     return t;
 }
 
@@ -158,7 +241,7 @@ std::shared_ptr<Texture> Assets::CreateTexture(const std::string& name, const Im
     t->worldSize_ = worldSize;
     t->width_ = image.width;
     t->height_ = image.height;
-    t->deviceId_ = device_.CreateTexture(image);
+    t->parts_.push_back({Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, device_.CreateTexture(image)});
     t->image_ = image;
     return t;  // owned by the caller; not cached by name
 }
@@ -168,7 +251,9 @@ void Assets::SetPixelsPerUnit(float ppu) {
     if (std::fabs(ppu - ppu_) < 0.01f * ppu_) return;
     ppu_ = ppu;
     for (auto& [name, t] : textures_)
-        if (!t->svgText_.empty()) Schedule(*t);
+        if (t->svgText_) Schedule(*t);
+    for (auto& [key, weak] : scaled_)
+        if (auto t = weak.lock()) Schedule(*t);
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view path) const {

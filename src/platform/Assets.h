@@ -32,6 +32,9 @@ public:
     const std::string& root() const { return root_; }
 
     std::shared_ptr<Texture> GetTexture(const std::string& name);
+    // The same picture rastered at a scale of its world size, so a sprite drawn at that scale is a plain
+    // copy and as sharp as the screen allows. Shared while in use; gone when no sprite draws it.
+    std::shared_ptr<Texture> GetScaledTexture(const std::shared_ptr<Texture>& picture, Vec2 scale);
     // The whole picture as a sprite with its pivot in the centre.
     SpriteRef GetSprite(const std::string& name);
     bool HasPicture(const std::string& name) const;
@@ -62,12 +65,16 @@ private:
     friend class Texture;
     void Rasterize(Texture& texture);
     void Schedule(Texture& texture);
+    void Upload(Texture& texture, const Image& raster);
+    void Release(Texture& texture);
     std::string root_;
     RenderDevice& device_;
     ImageCodec& codec_;
     float ppu_ = 80.f;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> scaled_;
+    std::vector<std::shared_ptr<Texture>> recentScaled_;  // the latest copies, kept a while after their last use
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::shared_ptr<const Font> defaultFont_;

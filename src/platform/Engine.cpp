@@ -454,11 +454,17 @@ void Engine::Render() {
 
 void Engine::DrawOverlay(const Texture* texture, const Rect& screenPixels, Color tint) {
     RenderDevice& device = *platform_->render;
-    if (!texture || texture->deviceId() == 0)
+    if (!texture || texture->deviceId() == 0) {
         device.FillRect(screenPixels, tint);
-    else
-        device.DrawCopy(texture->deviceId(), Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-                        screenPixels, 0, false, false, tint);
+        return;
+    }
+    // Each kept piece of the picture lands on its share of the rectangle.
+    const float sx = screenPixels.w / static_cast<float>(std::max(1, texture->width()));
+    const float sy = screenPixels.h / static_cast<float>(std::max(1, texture->height()));
+    for (const Texture::Part& p : texture->parts())
+        device.DrawCopy(p.id, Rect{0, 0, p.pixels.w, p.pixels.h},
+                        Rect{screenPixels.x + p.pixels.x * sx, screenPixels.y + p.pixels.y * sy, p.pixels.w * sx, p.pixels.h * sy}, 0,
+                        false, false, tint);
 }
 
 Image Engine::Screenshot() {

@@ -106,13 +106,10 @@ void ParticleSystem::Collect(std::vector<RenderItem>& out) {
         it.corners[1] = corner(hw, -hh);
         it.corners[2] = corner(hw, hh);
         it.corners[3] = corner(-hw, hh);
-        it.texture = s->texture()->deviceId();
-        it.textureWidth = s->texture()->width();
-        it.textureHeight = s->texture()->height();
         it.uv = s->uv();
         it.tint = p.color;
         if (settings.fadeOut) it.tint.a *= 1.f - life * life;
-        out.push_back(it);
+        AddTextured(it, *s->texture(), out);
     }
 }
 

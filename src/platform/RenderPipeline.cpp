@@ -83,8 +83,10 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
         const Vec2 far = s[1] + e2;
         const bool parallelogram = Vec2::Distance(far, s[2]) < 0.75f;
         const bool rectangle = parallelogram && std::fabs(Vec2::Dot(e1, e2)) <= 0.002f * l1 * l2;
-        const Rect src{it.uv.x * static_cast<float>(it.textureWidth), it.uv.y * static_cast<float>(it.textureHeight),
-                       it.uv.w * static_cast<float>(it.textureWidth), it.uv.h * static_cast<float>(it.textureHeight)};
+        // Whole pixels: a source a hair off its texture's grid, or a copy a pixel off its source's size,
+        // would send the device down its stretching path, many times slower than a plain copy.
+        const Rect src{std::round(it.uv.x * static_cast<float>(it.textureWidth)), std::round(it.uv.y * static_cast<float>(it.textureHeight)),
+                       std::round(it.uv.w * static_cast<float>(it.textureWidth)), std::round(it.uv.h * static_cast<float>(it.textureHeight))};
         if (rectangle) {
             bool flipX = false;
             Vec2 widthDir = e1;
@@ -97,7 +99,9 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
             // Upside down reads better as a half turn than as a flip; keep angles small for the fast copy.
             if (std::fabs(angle) < 0.01f) angle = 0;
             const Vec2 centre = (s[0] + s[2]) * 0.5f;
-            const Rect dst{centre.x - l1 * 0.5f, centre.y - l2 * 0.5f, l1, l2};
+            Rect dst{centre.x - l1 * 0.5f, centre.y - l2 * 0.5f, l1, l2};
+            if (angle == 0 && std::fabs(l1 - src.w) <= 1.5f && std::fabs(l2 - src.h) <= 1.5f)
+                dst = {std::round(centre.x - src.w * 0.5f), std::round(centre.y - src.h * 0.5f), src.w, src.h};
             device.DrawCopy(it.texture, src, dst, angle, flipX, flipY, it.tint);
             ++stats.copies;
         } else {

@@ -25,6 +25,12 @@ struct RenderItem {
     uint64_t serial = 0;
 };
 
+class Texture;
+
+// Adds an item drawing a texture: its uv (within the whole picture) and corners are cut to the pieces
+// the device keeps of the picture (empty margins go; a solid band is its own piece).
+void AddTextured(const RenderItem& item, const Texture& texture, std::vector<RenderItem>& out);
+
 class Renderer : public Component {
 public:
     std::string sortingLayer = "Default";

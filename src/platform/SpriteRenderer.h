@@ -9,7 +9,13 @@ namespace rt {
 
 class SpriteRenderer : public Renderer {
 public:
+    // Simple: the picture is stretched with its object's scale. Repeat: along an axis scaled up, the
+    // picture is repeated at its own size instead of enlarged (a sky strip widened to a whole stage
+    // stays sharp and costs plain copies, not a screen-sized stretch).
+    enum class DrawMode { Simple, Repeat };
+
     SpriteRef sprite;
+    DrawMode drawMode = DrawMode::Simple;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
@@ -18,6 +24,16 @@ public:
     void Collect(std::vector<RenderItem>& out) override;
     // The four world corners of the sprite (bottom-left, bottom-right, top-right, top-left).
     bool WorldCorners(Vec3 out[4]) const;
+
+private:
+    // A picture drawn at a steady scale other than 1 is rastered at that scale, so it is drawn as a
+    // plain copy and stays sharp; while its scale is animating the picture is stretched as it is.
+    const Texture& TextureToDraw();
+    std::shared_ptr<Texture> scaled_;
+    const Sprite* scaledSprite_ = nullptr;
+    Vec2 scaledFor_{1, 1};
+    Vec2 lastScale_{1, 1};
+    int steadyFrames_ = 0;
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Image.h"
 #include "platform/Math.h"
@@ -24,19 +25,37 @@ public:
     ~Texture();
 
     const std::string& name() const { return name_; }
+    // Scale of the raster relative to the picture's world size (1, 1 for the picture itself; another
+    // value for a copy rastered at the size a sprite is drawn).
+    Vec2 rasterScale() const { return rasterScale_; }
+    bool fromSvg() const { return svgText_ != nullptr; }
     int width() const { return width_; }    // pixels of the current raster
     int height() const { return height_; }
     // World size of the whole picture (an SVG's viewBox / 100).
     Vec2 worldSize() const { return worldSize_; }
     float pixelsPerUnit() const { return worldSize_.x > 0 ? static_cast<float>(width_) / worldSize_.x : 100.f; }
+    // The device's copy (the first piece, for a picture kept in pieces).
     uint32_t deviceId() const {
         EnsureRaster();
-        return deviceId_;
+        return parts_.empty() ? 0 : parts_.front().id;
+    }
+    // A large picture is kept as horizontal pieces, so that a band with no transparency at all (the
+    // solid bottom of a landscape) is copied rather than blended.
+    struct Part {
+        Rect pixels;  // where the piece lies in the raster
+        uint32_t id = 0;
+    };
+    const std::vector<Part>& parts() const {
+        EnsureRaster();
+        return parts_;
     }
     bool placeholder() const {
         EnsureRaster();
         return placeholder_;
     }
+    // The part of the raster that is not fully transparent, in its pixels; only that part is kept on the
+    // device, so drawing never blends empty margins.
+    Rect trim() const;
     // The raster in memory: kept only for pictures made in memory; SVG pictures live on the device
     // alone (ask Assets::RasterizePicture for their pixels).
     const Image& image() const { return image_; }
@@ -45,10 +64,11 @@ private:
     friend class Assets;
     void EnsureRaster() const;
     std::string name_;
-    std::string svgText_;  // empty for pictures made in memory
+    std::shared_ptr<const std::string> svgText_;  // null for pictures made in memory
+    Vec2 rasterScale_{1, 1};
+    std::vector<Part> parts_;
     int width_ = 0, height_ = 0;
     Vec2 worldSize_{};
-    uint32_t deviceId_ = 0;
     bool placeholder_ = false;
     float rasterPpu_ = 0;
     Image image_;

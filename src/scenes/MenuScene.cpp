@@ -36,6 +36,11 @@ namespace tiko {
 
 using namespace rt;
 
+// The skies stop where the grounds' solid part begins (2.2 units below the centre): drawing sky that the
+// ground covers anyway would cost a blend of a third of the screen every frame.
+constexpr float kCieloAlto = 6.7f / 9.f;
+constexpr float kCieloY = (4.5f - 2.2f) * 0.5f;
+
 // Stage 0 opens with counting; each stage keeps to its theme where the games follow one, and the later
 // stages bring the games that ask more (turning tiles, the metronome, shapes in colour).
 const std::array<JuegoEscenario, 15> kJuegosMenu{{
@@ -138,7 +143,10 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     GameObject& pantalla = kit::Empty(e, "PantallaPrincipal", {kPrincipal, 0, 0}, raiz);
     Transform* p = &pantalla.transform();
 
-    kit::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, 0, 5}, 1.f, p, "Fondo", 0).transform().SetLocalScale({30, 1, 1});
+    // Sky strips are widened by repeating them, not by stretching one strip over the screen.
+    GameObject& cieloPrincipal = kit::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
+    cieloPrincipal.transform().SetLocalScale({30, kCieloAlto, 1});
+    cieloPrincipal.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
     kit::Sprite(e, "NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, p, "Fondo", 1);
     kit::Sprite(e, "NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, p, "Fondo", 1);
     kit::Sprite(e, "SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, p, "Fondo", 2);
@@ -335,8 +343,9 @@ void Escenarios(Engine& e, Transform* raiz) {
             return o;
         };
         // The sky and the ground span the stage and the gap: neighbours meet edge to edge.
-        GameObject& cielo = alinear(kit::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky", {-8, 0, 5}, 1.f, st, "Fondo", 0));
-        cielo.transform().SetLocalScale({AjusteAnchoEscenario::kAnchoDibujado, 1, 1});
+        GameObject& cielo = alinear(kit::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky", {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
+        cielo.transform().SetLocalScale({AjusteAnchoEscenario::kAnchoDibujado, kCieloAlto, 1});
+        cielo.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
         cielo.AddComponent<AjusteAnchoEscenario>();
         if (esc.nubes) {
             alinear(kit::Sprite(e, "Nube1", "menu_cloud", {-13.2f, 2.2f, 4}, 0.9f, st, "Fondo", 1));

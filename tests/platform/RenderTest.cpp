@@ -112,6 +112,34 @@ TEST_F(RenderTest, MirroredSpriteIsStillDrawnAndLayersDecideWhatIsOnTop) {
     EXPECT_TRUE(IsRed({0, 0}));
 }
 
+TEST_F(RenderTest, RepeatModeTilesAScaledPictureInsteadOfStretchingIt) {
+    // Left half red, right half blue, 2 x 2 units.
+    Image half(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            uint8_t* p = half.pixel(x, y);
+            p[0] = x < 16 ? 230 : 29, p[1] = x < 16 ? 57 : 123, p[2] = x < 16 ? 70 : 216, p[3] = 255;
+        }
+    SpriteRef split = Sprite::FromTexture(h.engine().assets().CreateTexture("mitades", half, {2, 2}));
+    SpriteRenderer* sr = nullptr;
+    h.Build([&](Engine& e) {
+        GameObject& strip = e.CreateObject("Franja");
+        strip.transform().SetLocalScale({2.5f, 1, 1});  // 5 units wide: two tiles and a half
+        sr = &strip.AddComponent<SpriteRenderer>();
+        sr->sprite = split;
+    });
+    Shoot();
+    EXPECT_TRUE(IsRed({-2.f, 0}));  // stretched: red over the whole left half
+    EXPECT_TRUE(IsRed({-0.8f, 0}));
+    sr->drawMode = SpriteRenderer::DrawMode::Repeat;
+    Shoot();
+    EXPECT_TRUE(IsRed({-2.2f, 0}));   // first tile: red then blue
+    EXPECT_TRUE(IsBlue({-0.8f, 0}));
+    EXPECT_TRUE(IsRed({0.2f, 0}));    // second tile starts red again
+    EXPECT_TRUE(IsRed({2.2f, 0}));    // the last half tile shows only the red half
+    EXPECT_TRUE(IsWhite({2.7f, 0}));
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsBoundsInEveryScript) {
     TextMesh* label = nullptr;
     h.Build([&](Engine& e) {
