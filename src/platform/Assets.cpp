@@ -75,6 +75,12 @@ Texture::~Texture() {
         for (const Part& p : parts_) device_->DestroyTexture(p.id);
 }
 
+const std::vector<Texture::Part>& Texture::parts() const {
+    EnsureRaster();
+    if (assets_ && !deviceAlive_.expired()) lastDrawn_ = assets_->drawCount_;
+    return parts_;
+}
+
 Rect Texture::trim() const {
     EnsureRaster();
     if (parts_.empty()) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
@@ -211,6 +217,10 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
 
 std::shared_ptr<Texture> Assets::GetScaledTexture(const std::shared_ptr<Texture>& picture, Vec2 scale) {
     if (!picture || !picture->svgText_ || picture->placeholder_) return picture;
+    // A very large copy (a screen-sized cloud flying past) would cost more memory than its stretch costs
+    // time; those stay stretched.
+    const float area = picture->worldSize_.x * scale.x * picture->worldSize_.y * scale.y * ppu_ * ppu_;
+    if (area > 1.0e6f) return picture;
     const long qx = std::lround(scale.x * 1000.f), qy = std::lround(scale.y * 1000.f);
     const std::string key = picture->name_ + "@" + std::to_string(qx) + "x" + std::to_string(qy);
     if (auto it = scaled_.find(key); it != scaled_.end())
@@ -244,6 +254,16 @@ std::shared_ptr<Texture> Assets::CreateTexture(const std::string& name, const Im
     t->parts_.push_back({Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, device_.CreateTexture(image)});
     t->image_ = image;
     return t;  // owned by the caller; not cached by name
+}
+
+void Assets::ReleaseNotDrawnSince(long long drawCount) {
+    auto release = [&](Texture& t) {
+        if (!t.svgText_ || t.pending_ || t.parts_.empty() || t.lastDrawn_ >= drawCount) return;
+        Schedule(t);
+    };
+    for (auto& [name, t] : textures_) release(*t);
+    for (auto& [key, weak] : scaled_)
+        if (auto t = weak.lock()) release(*t);
 }
 
 void Assets::SetPixelsPerUnit(float ppu) {

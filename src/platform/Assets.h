@@ -44,6 +44,13 @@ public:
     // A picture made in memory (its world size given), for generated shapes and test patterns.
     std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& image, Vec2 worldSize);
 
+    // Frees the device copy of every SVG picture not drawn since the given draw (it rasters again when it
+    // is next drawn). The engine calls it at each scene load, so memory holds what the scene on screen
+    // shows rather than everything seen since the start.
+    void ReleaseNotDrawnSince(long long drawCount);
+    long long drawCount() const { return drawCount_; }
+    void CountDraw() { ++drawCount_; }
+
     // Pixels per world unit to rasterize at; changing it rasters every SVG texture again.
     void SetPixelsPerUnit(float ppu);
     float pixelsPerUnit() const { return ppu_; }
@@ -74,7 +81,8 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> scaled_;
-    std::vector<std::shared_ptr<Texture>> recentScaled_;  // the latest copies, kept a while after their last use
+    std::vector<std::shared_ptr<Texture>> recentScaled_;
+    long long drawCount_ = 0;  // the latest copies, kept a while after their last use
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::shared_ptr<const Font> defaultFont_;

@@ -442,6 +442,7 @@ void Engine::Step(float seconds) {
 
 void Engine::Render() {
     RenderDevice& device = *platform_->render;
+    assets_->CountDraw();
     const Camera* cam = mainCamera();
     device.BeginFrame(cam ? cam->backgroundColor : Color::Black());
     pipeline_->Draw(renderers_, cam, device);
@@ -511,6 +512,9 @@ void Engine::DoLoad(const std::string& name) {
     }
     pendingDestroy_ = true;
     DestroyPending();
+    // The scene that was shown is gone: its pictures give back their memory, and the new scene rasters
+    // what it shows as it shows it (pictures both scenes use are rastered again, a small cost at a load).
+    assets_->ReleaseNotDrawnSince(assets_->drawCount() + 1);
     time_.MarkLevelLoad();
     scenes_.active_ = name;
     SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy

@@ -83,7 +83,8 @@ Bounds ParticleSystem::bounds() const {
     return b;
 }
 
-void ParticleSystem::Collect(std::vector<RenderItem>& out) {
+void ParticleSystem::Collect(std::vector<RenderItem>& out, const Bounds& view) {
+    if (particles_.empty() || !Overlaps(bounds(), view)) return;
     if (particles_.empty()) return;
     if (settings.sprites.empty() && !square_) {
         Image white(4, 4);

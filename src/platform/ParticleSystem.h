@@ -50,7 +50,7 @@ public:
     void Start() override;
     void Update() override;
     Bounds bounds() const override;
-    void Collect(std::vector<RenderItem>& out) override;
+    void Collect(std::vector<RenderItem>& out, const Bounds& view) override;
 
 private:
     struct Particle {

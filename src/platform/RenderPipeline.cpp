@@ -24,13 +24,24 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
                                            RenderDevice& device) {
     Stats stats;
     items_.clear();
+    if (!camera) return stats;
+    // What the camera sees, in the world (with a margin); a perspective view is not cut.
+    const Mat4 view = camera->worldToCamera();
+    Bounds seen{{-1e9f, -1e9f, -1e9f}, {1e9f, 1e9f, 1e9f}};
+    if (camera->orthographic) {
+        const Mat4 toWorld = view.Inverse();
+        const float hh = camera->orthographicSize * 1.05f, hw = hh * camera->aspect();
+        const Vec3 first = toWorld.MultiplyPoint({-hw, -hh, 0});
+        seen = {first, first};
+        for (Vec3 corner : {Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}}) seen.Encapsulate(toWorld.MultiplyPoint(corner));
+        seen.min.z = -1e9f;
+        seen.max.z = 1e9f;
+    }
     for (Renderer* r : renderers) {
         if (!r->isActiveAndEnabled()) continue;
-        r->Collect(items_);
+        r->Collect(items_, seen);
     }
-    if (!camera) return stats;
     const int width = device.width(), height = device.height();
-    const Mat4 view = camera->worldToCamera();
     const Mat4 vp = camera->projection() * view;
 
     // Depth of each item's centre, for ordering within a layer and order (farther first).

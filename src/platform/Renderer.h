@@ -38,8 +38,13 @@ public:
 
     // World-space box around what is drawn (empty box at the position when nothing is).
     virtual Bounds bounds() const = 0;
-    // Adds this frame's quads. Called only while the renderer is enabled and its object active.
-    virtual void Collect(std::vector<RenderItem>& out) = 0;
+    // Adds this frame's quads. Called only while the renderer is enabled and its object active. `view`
+    // is the world box the camera sees: a renderer wholly outside it adds nothing and, above all, does
+    // not raster its picture, so a scene only pays for what a child can see.
+    virtual void Collect(std::vector<RenderItem>& out, const Bounds& view) = 0;
+    static bool Overlaps(const Bounds& a, const Bounds& b) {
+        return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
+    }
 
     void Attached() override;
     void Detached() override;

@@ -62,10 +62,14 @@ const Texture& SpriteRenderer::TextureToDraw() {
     return scaled_ ? *scaled_ : picture;
 }
 
-void SpriteRenderer::Collect(std::vector<RenderItem>& out) {
+void SpriteRenderer::Collect(std::vector<RenderItem>& out, const Bounds& view) {
     if (!sprite || !sprite->texture() || color.a <= 0.f) return;
     RenderItem it = MakeItem();
     if (!WorldCorners(it.corners)) return;
+    Bounds b{it.corners[0], it.corners[0]};
+    for (int i = 1; i < 4; ++i) b.Encapsulate(it.corners[i]);
+    // Out of sight, or folded to nothing (a closed panel scaled to zero): nothing to raster or draw.
+    if (!Overlaps(b, view) || b.max.x - b.min.x < 1e-4f || b.max.y - b.min.y < 1e-4f) return;
     const Texture& tex = TextureToDraw();
     it.uv = sprite->uv();
     it.tint = color;

@@ -21,7 +21,7 @@ public:
     bool flipY = false;
 
     Bounds bounds() const override;
-    void Collect(std::vector<RenderItem>& out) override;
+    void Collect(std::vector<RenderItem>& out, const Bounds& view) override;
     // The four world corners of the sprite (bottom-left, bottom-right, top-right, top-left).
     bool WorldCorners(Vec3 out[4]) const;
 

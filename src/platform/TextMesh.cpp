@@ -138,7 +138,8 @@ Bounds TextMesh::bounds() const {
     return b;
 }
 
-void TextMesh::Collect(std::vector<RenderItem>& out) {
+void TextMesh::Collect(std::vector<RenderItem>& out, const Bounds& view) {
+    if (texture_ && !Overlaps(bounds(), view)) return;  // laid out before and out of sight
     Layout();
     if (!texture_) return;
     RenderItem it = MakeItem();

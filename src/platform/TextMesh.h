@@ -44,7 +44,7 @@ public:
     Vec2 worldSize();
 
     Bounds bounds() const override;
-    void Collect(std::vector<RenderItem>& out) override;
+    void Collect(std::vector<RenderItem>& out, const Bounds& view) override;
     void Detached() override;
 
 private:

@@ -45,10 +45,8 @@ public:
         Rect pixels;  // where the piece lies in the raster
         uint32_t id = 0;
     };
-    const std::vector<Part>& parts() const {
-        EnsureRaster();
-        return parts_;
-    }
+    // What a renderer draws with; it also marks the picture as drawn this frame.
+    const std::vector<Part>& parts() const;
     bool placeholder() const {
         EnsureRaster();
         return placeholder_;
@@ -75,6 +73,7 @@ private:
     RenderDevice* device_ = nullptr;
     class Assets* assets_ = nullptr;
     bool pending_ = false;  // an SVG raster is due
+    mutable long long lastDrawn_ = -1;  // the frame of its last draw
     std::weak_ptr<const bool> deviceAlive_;
 };
 

@@ -12,7 +12,10 @@
 namespace rt {
 namespace {
 
-constexpr int kRate = 44100;
+// The game's clips are mono at 22050 Hz; mixing at their own rate and channel count keeps each clip's
+// converted copy the size of the clip itself (a 44.1 kHz stereo copy would be four times larger).
+constexpr int kRate = 22050;
+constexpr int kChannels = 1;
 constexpr int kLoudestQuarters = 16;  // gains are amplified up to 4x; above that they stay at 4x
 
 int Volume(float gain, float level) {
@@ -27,12 +30,12 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
         BackendLog::Line(std::string("No sound: ") + SDL_GetError());
         return std::make_unique<NullAudioDevice>();
     }
-    // 1024 frames: 23 ms of latency, small enough for a tap's sound to feel immediate.
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // 512 frames: 23 ms of latency, small enough for a tap's sound to feel immediate.
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 512) != 0) {
         BackendLog::Line(std::string("No sound: ") + Mix_GetError());
         return std::make_unique<NullAudioDevice>();
     }
-    int rate = kRate, channels = 2;
+    int rate = kRate, channels = kChannels;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&rate, &format, &channels);  // the device may have changed rate or channels
     return std::make_unique<SdlAudioDevice>(std::move(audio), rate, channels);

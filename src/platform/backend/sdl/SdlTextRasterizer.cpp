@@ -127,6 +127,9 @@ TTF_Font* SdlTextRasterizer::OpenFont(const Face& face, int pixelSize) {
     }
     if (face.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     TTF_Font* raw = font.get();
+    // Every open size keeps its own face and glyph cache (tens of kilobytes each); labels come in many
+    // sizes, so only the most recent few stay open.
+    if (fonts_.size() >= kOpenFonts) fonts_.erase(fonts_.begin());
     fonts_.emplace(std::move(key), std::move(font));
     return raw;
 }

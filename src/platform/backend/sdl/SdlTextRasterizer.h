@@ -46,6 +46,7 @@ private:
     bool ready_ = false;  // TTF_Init succeeded
     std::unique_ptr<FcConfig, ConfigDeleter> config_;
     std::map<std::pair<std::string, bool>, Face> faces_;  // by (family, bold)
+    static constexpr size_t kOpenFonts = 12;
     std::map<std::tuple<std::string, int, int, bool>, TtfFontPtr> fonts_;  // by (file, index, size, emboldened)
     BackendLog log_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/backend/BackendLog.h"
 
@@ -21,11 +22,23 @@ bool IsInvisibleDriver(const char* driver) {
 
 }  // namespace
 
+bool SdlWindow::DrawsInSoftware() {
+    if (const char* choice = std::getenv("TIKO_RENDERER"); choice && *choice) return std::strcmp(choice, "accelerated") != 0;
+#if defined(__linux__)
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error);
+#else
+    return false;
+#endif
+}
+
 std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen) {
     // A touch must reach the game as a touch only, and the mouse as the mouse only: the input layer
     // keeps the two apart and would otherwise see every tap twice. Set before video starts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without this the window's own surface would still go through OpenGL and load it all.
+    if (DrawsInSoftware()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #if defined(__linux__)
     // On Linux a display announces itself in the environment; without one SDL would try each
     // driver in turn (the Wayland library printing its own complaint) and settle on an invisible one.

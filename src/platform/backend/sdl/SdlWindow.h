@@ -20,6 +20,12 @@ public:
 
     explicit SdlWindow(std::unique_ptr<SdlSubsystem> video) : video_(std::move(video)) {}
 
+    // Whether the window is drawn by SDL's own software renderer rather than through OpenGL: so when
+    // the machine has no graphics device (OpenGL would then be Mesa's CPU rasterizer, which takes some
+    // 80 MB of memory for itself while the game's drawing is built for the software path), or when
+    // TIKO_RENDERER=software asks for it; TIKO_RENDERER=accelerated forces OpenGL.
+    static bool DrawsInSoftware();
+
     SDL_Window* get() const { return window_.get(); }
     // The drawable size in pixels (larger than the size in screen points on a high-DPI display).
     void PixelSize(int& width, int& height) const;
