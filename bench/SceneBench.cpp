@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,13 +17,16 @@ namespace {
 
 using namespace rt;
 
-// Boots the game as it always starts and plays until the scene has been running for `seconds`.
-std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autoplay) {
+// Boots the game as it always starts and plays until the scene has been running for `seconds`, headless
+// (the software renderer into memory) or in a real window.
+std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autoplay, bool window = false) {
     EngineOptions o;
     o.seed = 3;
     o.startScene = scene;
     o.autoplay = autoplay;
-    auto e = std::make_unique<Engine>(o, CreatePlatform(PlatformOptions{true, 1920, 1080, false, "bench"}));
+    auto platform = CreatePlatform(PlatformOptions{!window, 1920, 1080, false, "bench"});
+    if (!platform) return nullptr;
+    auto e = std::make_unique<Engine>(o, std::move(platform));
     tiko::RegisterScenes(*e);
     tiko::PresetAge(*e, 7);
     e->scenes().LoadScene("Carga");
@@ -44,6 +48,20 @@ void Frames(benchmark::State& state, Engine& e) {
         e.platform().render->EndFrame();
     }
 }
+
+// The counting game in a 1920x1080 window drawn through OpenGL (TIKO_RENDERER=accelerated; on a
+// machine without a graphics device that is Mesa's CPU rasterizer, whose speed depends on the cores).
+// Needs a display; skipped without one.
+void BM_ContarVentanaAcelerada(benchmark::State& state) {
+    setenv("TIKO_RENDERER", "accelerated", 1);
+    auto e = Boot("Contar", 20.f, true, true);
+    if (!e) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Frames(state, *e);
+}
+BENCHMARK(BM_ContarVentanaAcelerada)->Unit(benchmark::kMillisecond);
 
 void BM_ContarEnJuego1080p(benchmark::State& state) {
     auto e = Boot("Contar", 20.f, true);  // past the tutorial: birds flying, nesting, the player dragging
