@@ -32,6 +32,14 @@ SpriteRef SpriteCurve::Evaluate(float time) const {
     return current;
 }
 
+std::shared_ptr<AnimationClip> AnimationClip::Make(std::string name, float length, bool loop) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = std::move(name);
+    c->length = length;
+    c->loop = loop;
+    return c;
+}
+
 AnimationClip& AnimationClip::Key(const std::string& path, Property property, std::vector<Keyframe> keys) {
     curves.push_back({path, property, {}, std::move(keys)});
     return *this;

@@ -68,6 +68,7 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
 
     // Builder helpers for scene code.
+    static std::shared_ptr<AnimationClip> Make(std::string name, float length, bool loop = false);
     AnimationClip& Key(const std::string& path, Property property, std::vector<Keyframe> keys);
     AnimationClip& KeyFloat(const std::string& path, const std::string& field, std::vector<Keyframe> keys);
     AnimationClip& KeySprites(const std::string& path, std::vector<SpriteKey> keys);

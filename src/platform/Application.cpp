@@ -1,18 +1,13 @@
 #include "platform/Application.h"
 
-#include <fstream>
 
 #include "platform/Backend.h"
 #include "platform/Log.h"
+#include "platform/SettingsFile.h"
 
 namespace rt {
 
 namespace {
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    size_t b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? std::string{} : s.substr(a, b - a + 1);
-}
 // Only plain https addresses: no other scheme, no spaces or control characters.
 bool SafeUrl(const std::string& url) {
     if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
@@ -22,17 +17,8 @@ bool SafeUrl(const std::string& url) {
 }
 }  // namespace
 
-Application::Application(SystemPort& system, std::string linksFile) : system_(system) {
-    std::ifstream in(linksFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == '#') continue;
-        auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
-        if (!key.empty() && !value.empty()) linkOverrides_[key] = value;
-    }
-}
+Application::Application(SystemPort& system, std::string linksFile)
+    : system_(system), linkOverrides_(ReadSettingsFile(linksFile)) {}
 
 void Application::SetLink(const std::string& name, const std::string& url) { links_[name] = url; }
 

@@ -111,14 +111,6 @@ SpriteRef SpritePajaro(Engine& e, int tema, int color, int cuadro) {
                           PajaroImagen(tema, color, cuadro));
 }
 
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
-
 GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size, Transform* parent,
                      Color color, const std::string& capa, int orden) {
     return kit::Label(e, name, text, pos, size, parent, color, capa, orden);
@@ -132,7 +124,7 @@ ControllerPtr ControladorPajaro(Engine& e) {
     for (int tema = 0; tema < 3; ++tema)
         for (int color = 0; color < 4; ++color) {
             const std::string nombre = "Tema" + std::to_string(tema) + "Color" + std::to_string(color);
-            auto aleteo = Clip(nombre, 0.36f, true);
+            auto aleteo = AnimationClip::Make(nombre, 0.36f, true);
             aleteo->KeySprites("", {{0, SpritePajaro(e, tema, color, 1)}, {0.18f, SpritePajaro(e, tema, color, 2)}});
             c->State(nombre, aleteo);
             AnimatorTransition t;
@@ -167,9 +159,9 @@ Template PlantillaPajaro(Engine& e) {
 // ------------------------------------------------------------------ nest pieces
 
 ControllerPtr ControladorBoton() {
-    auto quieto = Clip("BotonQuieto", 0.1f);
+    auto quieto = AnimationClip::Make("BotonQuieto", 0.1f);
     quieto->Key("", Property::ScaleXY, {{0, 1.15f, I::Constant}});
-    auto pulso = Clip("BotonPulso", 0.9f, true);
+    auto pulso = AnimationClip::Make("BotonPulso", 0.9f, true);
     pulso->Key("", Property::ScaleXY, {{0, 1.15f, I::Smooth}, {0.45f, 1.38f, I::Smooth}, {0.9f, 1.15f}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Loop", ParameterType::Bool);
@@ -180,7 +172,7 @@ ControllerPtr ControladorBoton() {
 }
 
 ControllerPtr ControladorDedo(Vec3 pos) {
-    auto vaiven = Clip("DedoVaiven", 0.9f, true);
+    auto vaiven = AnimationClip::Make("DedoVaiven", 0.9f, true);
     vaiven->Key("", Property::PositionX, {{0, pos.x, I::Smooth}, {0.45f, pos.x - 0.22f, I::Smooth}, {0.9f, pos.x}});
     vaiven->Key("", Property::PositionY, {{0, pos.y, I::Smooth}, {0.45f, pos.y - 0.22f, I::Smooth}, {0.9f, pos.y}});
     auto c = std::make_shared<AnimatorController>();
@@ -190,13 +182,13 @@ ControllerPtr ControladorDedo(Vec3 pos) {
 
 // The tick over the count: it pops in and stays while "Permanente" holds.
 ControllerPtr ControladorAcierto() {
-    auto oculto = Clip("AciertoOculto", 0.1f);
+    auto oculto = AnimationClip::Make("AciertoOculto", 0.1f);
     oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});
-    auto pop = Clip("AciertoPop", 0.35f);
+    auto pop = AnimationClip::Make("AciertoPop", 0.35f);
     pop->Key("", Property::ScaleXY, {{0, 0, I::Smooth}, {0.2f, 1.3f, I::Smooth}, {0.35f, 1}});
-    auto permanente = Clip("AciertoPermanente", 0.1f);
+    auto permanente = AnimationClip::Make("AciertoPermanente", 0.1f);
     permanente->Key("", Property::ScaleXY, {{0, 1, I::Constant}});
-    auto salir = Clip("AciertoSalir", 0.25f);
+    auto salir = AnimationClip::Make("AciertoSalir", 0.25f);
     salir->Key("", Property::ScaleXY, {{0, 1, I::Smooth}, {0.25f, 0}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Permanente", ParameterType::Bool);
@@ -211,9 +203,9 @@ ControllerPtr ControladorAcierto() {
 
 // The soft cross over the count: it pops, shakes its head and goes.
 ControllerPtr ControladorError() {
-    auto oculto = Clip("ErrorOculto", 0.1f);
+    auto oculto = AnimationClip::Make("ErrorOculto", 0.1f);
     oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});
-    auto pop = Clip("ErrorPop", 0.9f);
+    auto pop = AnimationClip::Make("ErrorPop", 0.9f);
     pop->Key("", Property::ScaleXY, {{0, 0, I::Smooth}, {0.15f, 1.2f, I::Smooth}, {0.3f, 1, I::Constant}, {0.7f, 1, I::Smooth}, {0.9f, 0}});
     pop->Key("", Property::RotationZ, {{0, 0, I::Smooth}, {0.35f, 12, I::Smooth}, {0.5f, -12, I::Smooth}, {0.65f, 0}});
     auto c = std::make_shared<AnimatorController>();
@@ -226,10 +218,10 @@ ControllerPtr ControladorError() {
 
 // The mother bird: she breathes softly, and hops and sways when a count is right.
 ControllerPtr ControladorMadre() {
-    auto neutro = Clip("MadreNeutro", 1.8f, true);
+    auto neutro = AnimationClip::Make("MadreNeutro", 1.8f, true);
     for (const char* parte : {"Cuerpo", "Cara"})
         neutro->Key(parte, Property::ScaleY, {{0, 1, I::Smooth}, {0.9f, 1.04f, I::Smooth}, {1.8f, 1}});
-    auto celebrar = Clip("MadreCelebrar", 1.2f);
+    auto celebrar = AnimationClip::Make("MadreCelebrar", 1.2f);
     for (const char* parte : {"Cuerpo", "Cara"}) {
         celebrar->Key(parte, Property::PositionY,
                       {{0, 0, I::Smooth}, {0.25f, 0.55f, I::Smooth}, {0.5f, 0, I::Smooth}, {0.75f, 0.3f, I::Smooth}, {1.0f, 0}});
@@ -363,7 +355,7 @@ std::vector<SpriteKey> Aleteo(Engine& e, int tema, float desde, float hasta) {
 }
 
 std::shared_ptr<AnimationClip> ClipTutorial(Engine& e, int tema) {
-    auto c = Clip("TutorialEscenario" + std::to_string(tema), kLargoTutorial);
+    auto c = AnimationClip::Make("TutorialEscenario" + std::to_string(tema), kLargoTutorial);
     const Vec3 lugar1 = LugarNido(tema, 1), lugar2 = LugarNido(tema, 2), lugar3 = LugarNido(tema, 3);
     const float girado = tema == 0 ? -1.f : 1.f;  // nested birds of the first theme face right
     const Vec3 vuelo{2.8f, 1.3f, 0};
@@ -418,11 +410,11 @@ void Escondido(AnimationClip& c) {
 }
 
 ControllerPtr ControladorNivel(Engine& e) {
-    auto inicio = Clip("Inicio", 0.3f);
+    auto inicio = AnimationClip::Make("Inicio", 0.3f);
     Escondido(*inicio);
     inicio->Key(kSaltar, Property::Active, {{0, 1, I::Constant}});
     inicio->Event(0.05f, "ComprobarTutorial");
-    auto jugando = Clip("Jugando", 0.1f);
+    auto jugando = AnimationClip::Make("Jugando", 0.1f);
     Escondido(*jugando);
     jugando->Key(kSaltar, Property::Active, {{0, 0, I::Constant}});
 

@@ -39,10 +39,7 @@ void BuildDemoScene(Engine& e) {
 
     // A figure that bounces; each landing is an animation event counted by a component.
     GameObject& tiko = SpriteObject(e, "Tiko", "tiko_neutral", {-5.5f, -1.5f, 0});
-    auto bounce = std::make_shared<AnimationClip>();
-    bounce->name = "Bote";
-    bounce->length = 1.f;
-    bounce->loop = true;
+    auto bounce = AnimationClip::Make("Bote", 1.f, true);
     bounce->Key("", Property::PositionY, {{0, -1.5f, Interpolation::Smooth}, {0.5f, -0.5f, Interpolation::Smooth}, {1.f, -1.5f}});
     bounce->Event(0.999f, "Saltar");
     auto controller = std::make_shared<AnimatorController>();
@@ -57,10 +54,7 @@ void BuildDemoScene(Engine& e) {
     SpriteObject(e, "CartaFrente", "sticker_whale", {0, 0, 0}, 1.f, &card.transform());
     GameObject& back = SpriteObject(e, "CartaDorso", "star", {0, 0, 0}, 2.f, &card.transform());
     back.transform().SetLocalEulerAngles({0, 180, 0});
-    auto turn = std::make_shared<AnimationClip>();
-    turn->name = "Girar";
-    turn->length = 4.f;
-    turn->loop = true;
+    auto turn = AnimationClip::Make("Girar", 4.f, true);
     turn->Key("", Property::RotationY, {{0, 0}, {4.f, 360.f}});
     auto cardController = std::make_shared<AnimatorController>();
     cardController->State("Girar", turn);

@@ -38,13 +38,6 @@ constexpr const char* kCapaVentanas = "Encima";
 constexpr const char* kCapaHud = "UI";
 const Color kColorTransicion = Color::Hex("#bde0fe");
 
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    return c;
-}
-
 // A plain white square to tint: the dimming veil behind windows.
 SpriteRef SpriteBlanco(Engine& e) {
     Image img(4, 4);
@@ -112,17 +105,17 @@ void EntrarPanel(AnimationClip& c, const std::string& grupo, float destinoY) {
 // ------------------------------------------------------------------ pause window
 
 ControllerPtr ControladorVentana() {
-    auto abriendo = Clip("VentanaAbrir", 0.35f);
+    auto abriendo = AnimationClip::Make("VentanaAbrir", 0.35f);
     abriendo->Key("Panel", Property::Active, {{0, 1, I::Constant}});
     abriendo->Key("Panel", Property::ScaleXY, {{0, 0.4f, I::Smooth}, {0.22f, 1.06f, I::Smooth}, {0.35f, 1}});
     abriendo->Key("Velo", Property::ColorA, {{0, 0}, {0.25f, kOpacidadVelo}});
     abriendo->Key("Velo", Property::ColliderEnabled, {{0, 1, I::Constant}});
-    auto cerrando = Clip("VentanaCerrar", 0.25f);
+    auto cerrando = AnimationClip::Make("VentanaCerrar", 0.25f);
     cerrando->Key("Panel", Property::ScaleXY, {{0, 1, I::Smooth}, {0.2f, 0.3f}});
     cerrando->Key("Panel", Property::Active, {{0, 1, I::Constant}, {0.2f, 0, I::Constant}});
     cerrando->Key("Velo", Property::ColorA, {{0, kOpacidadVelo}, {0.25f, 0}});
     cerrando->Key("Velo", Property::ColliderEnabled, {{0, 1, I::Constant}, {0.25f, 0, I::Constant}});
-    auto cerrada = Clip("VentanaCerrada", 0.1f);
+    auto cerrada = AnimationClip::Make("VentanaCerrada", 0.1f);
     cerrada->Key("Panel", Property::Active, {{0, 0, I::Constant}});
     cerrada->Key("Velo", Property::ColorA, {{0, 0, I::Constant}});
     cerrada->Key("Velo", Property::ColliderEnabled, {{0, 0, I::Constant}});
@@ -219,10 +212,10 @@ int AgregarEstadosNivel(AnimatorController& c) {
     c.layers.push_back({});
     c.layers.back().name = kCapaAnimacionNivel;
 
-    auto entrada = Clip("NivelEntrada", 0.45f);
+    auto entrada = AnimationClip::Make("NivelEntrada", 0.45f);
     entrada->KeyFloat("Transicion", "Alpha", {{0, 1, I::Smooth}, {0.45f, 0}});
 
-    auto victoria = Clip("NivelBienTotal", 1.7f);
+    auto victoria = AnimationClip::Make("NivelBienTotal", 1.7f);
     EntrarPanel(*victoria, "BienTotal", 0.45f);
     const char* estrellas[3] = {"BienTotal/Panel/Estrella1", "BienTotal/Panel/Estrella2", "BienTotal/Panel/Estrella3"};
     const float escalas[3] = {0.95f, 1.2f, 0.95f};
@@ -233,12 +226,12 @@ int AgregarEstadosNivel(AnimatorController& c) {
     }
     Aparecer(*victoria, "BienTotal/Panel/BotonVictoria", 1.35f, 1.3f);
 
-    auto derrota = Clip("NivelPartidaPerdida", 1.2f);
+    auto derrota = AnimationClip::Make("NivelPartidaPerdida", 1.2f);
     EntrarPanel(*derrota, "PartidaPerdida", 0.35f);
     Aparecer(*derrota, "PartidaPerdida/Panel/Tiko", 0.55f, 0.9f);
     Aparecer(*derrota, "PartidaPerdida/Panel/BotonVolver", 0.85f, 1.3f);
 
-    auto salida = Clip("NivelIrAEscena", 0.8f);
+    auto salida = AnimationClip::Make("NivelIrAEscena", 0.8f);
     salida->KeyFloat("Transicion", "Alpha", {{0, 0, I::Smooth}, {0.8f, 1}});
 
     c.Param("BienTotal", ParameterType::Trigger);
@@ -301,11 +294,11 @@ GameObject& CrearMuestraResultado(Engine& e, Vec3 posicion, Transform* padre) {
     t->outlineWidth = 0.08f;
     kit::Sprite(e, "Tick", "tick", {0, 1.25f, 0}, 1.f, &o.transform(), "FX", 11);
 
-    auto oculto = Clip("ResultadoOculto", 0.1f);
+    auto oculto = AnimationClip::Make("ResultadoOculto", 0.1f);
     oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});
-    auto aparece = Clip("ResultadoAparece", 0.3f);
+    auto aparece = AnimationClip::Make("ResultadoAparece", 0.3f);
     aparece->Key("", Property::ScaleXY, {{0, 0, I::Smooth}, {0.18f, 1.15f, I::Smooth}, {0.3f, 1}});
-    auto desaparece = Clip("ResultadoDesaparece", 0.2f);
+    auto desaparece = AnimationClip::Make("ResultadoDesaparece", 0.2f);
     desaparece->Key("", Property::ScaleXY, {{0, 1, I::Smooth}, {0.2f, 0}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Visible", ParameterType::Bool);

@@ -88,14 +88,6 @@ constexpr Idioma kIdiomas[] = {
     {"ct", "繁體中文", true}, {"ko", "한국어", true},
 };
 
-std::shared_ptr<AnimationClip> Clip(const std::string& nombre, float largo, bool bucle = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = nombre;
-    c->length = largo;
-    c->loop = bucle;
-    return c;
-}
-
 // A button of the menu on the buttons' layer, sending one entry.
 GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& entrada, const std::string& dibujo, Vec3 pos,
                       float escala, Transform* padre, float radio = 0.7f, const std::string& capa = "UI", int orden = 5) {
@@ -123,13 +115,13 @@ void Contorno(GameObject& o, float ancho = 0.05f) {
 // A panel that pops open and shrinks away; a closed panel is switched off, so nothing on it can be tapped.
 void ClipsEmergente(AnimatorController& c, const std::string& ruta, const char* oculto, const char* abierto,
                     const char* cerrado) {
-    auto quieto = Clip(oculto, 0.1f);
+    auto quieto = AnimationClip::Make(oculto, 0.1f);
     quieto->Key(ruta, Property::Active, {{0, 0, Interpolation::Constant}});
     quieto->Key(ruta, Property::ScaleXY, {{0, 0}});
-    auto abrir = Clip(abierto, 0.4f);
+    auto abrir = AnimationClip::Make(abierto, 0.4f);
     abrir->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}});
     abrir->Key(ruta, Property::ScaleXY, {{0, 0.2f, Interpolation::Smooth}, {0.25f, 1.05f, Interpolation::Smooth}, {0.4f, 1}});
-    auto cerrar = Clip(cerrado, 0.25f);
+    auto cerrar = AnimationClip::Make(cerrado, 0.25f);
     cerrar->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}, {0.25f, 0, Interpolation::Constant}});
     cerrar->Key(ruta, Property::ScaleXY, {{0, 1, Interpolation::Smooth}, {0.25f, 0}});
     c.State(oculto, quieto).State(abierto, abrir).State(cerrado, cerrar).Default(oculto);
@@ -154,7 +146,7 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
 
     // Tiko bobs gently and now and then laughs.
     GameObject& tiko = kit::Sprite(e, "Tiko", "tiko_neutral", {-3.4f, -1.1f, 0}, 1.3f, p, "Juego", 0);
-    auto respirar = Clip("Neutro", 4.f, true);
+    auto respirar = AnimationClip::Make("Neutro", 4.f, true);
     respirar->Key("", Property::PositionY,
                   {{0, -1.1f, Interpolation::Smooth}, {1.f, -0.95f, Interpolation::Smooth}, {2.f, -1.1f, Interpolation::Smooth},
                    {3.f, -0.95f, Interpolation::Smooth}, {4.f, -1.1f}});
@@ -171,7 +163,7 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     play.AddComponent<BotonEntrada>().Entrada = "Play";
     kit::CircleArea(play, 1.15f);
     GameObject& dibujoPlay = kit::Sprite(e, "DibujoPlay", "button_play", {}, 1.65f, &play.transform(), "UI", 5);
-    auto latido = Clip("Latido", 1.6f, true);
+    auto latido = AnimationClip::Make("Latido", 1.6f, true);
     latido->Key("", Property::ScaleXY, {{0, 1.65f, Interpolation::Smooth}, {0.8f, 1.78f, Interpolation::Smooth}, {1.6f, 1.65f}});
     auto latidoAnim = std::make_shared<AnimatorController>();
     latidoAnim->State("Latido", latido);
@@ -270,7 +262,7 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
     kit::Sprite(e, "PantallaNumero", "menu_display", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 32);
     kit::Label(e, "TextoNumeroAnos", "", {-3.3f, 1.2f, 0}, 1.5f, k, Color::Hex(kit::kOutline), "UI", 34);
     GameObject& cursor = kit::Sprite(e, "IndicadorParpadeante", "menu_cursor", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 34);
-    auto parpadeo = Clip("Parpadeo", 1.f, true);
+    auto parpadeo = AnimationClip::Make("Parpadeo", 1.f, true);
     parpadeo->Key("", Property::ColorA, {{0, 1, Interpolation::Smooth}, {0.5f, 0.15f, Interpolation::Smooth}, {1.f, 1}});
     auto parpadeoAnim = std::make_shared<AnimatorController>();
     parpadeoAnim->State("Parpadeo", parpadeo);
@@ -375,9 +367,9 @@ void Escenarios(Engine& e, Transform* raiz) {
             kit::Sprite(e, "Dibujo", j.dibujo, {}, 1.f, &boton.transform(), "Juego", 1);
             b.candado = &kit::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f, &boton.transform(), "Juego", 3);
 
-            auto quieto = Clip("Quieto", 0.1f);
+            auto quieto = AnimationClip::Make("Quieto", 0.1f);
             quieto->Key("Dibujo", Property::ScaleXY, {{0, 1}});
-            auto elegido = Clip("Elegido", 1.4f, true);
+            auto elegido = AnimationClip::Make("Elegido", 1.4f, true);
             elegido->Key("Halo", Property::Active, {{0, 1, Interpolation::Constant}});
             elegido->Key("Halo", Property::ScaleXY, {{0, 0.9f, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 0.9f}});
             elegido->Key("Dibujo", Property::ScaleXY, {{0, 1, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 1}});
@@ -392,7 +384,7 @@ void Escenarios(Engine& e, Transform* raiz) {
     indicador.AddComponent<IndicadorUltimoJuego>();
     GameObject& flecha = kit::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f, &indicador.transform(), "Juego", 10);
     flecha.GetComponent<SpriteRenderer>()->SetEnabled(false);
-    auto bote = Clip("Bote", 0.9f, true);
+    auto bote = AnimationClip::Make("Bote", 0.9f, true);
     bote->Key("FlechaUltimoJuego", Property::PositionY, {{0, 1.9f, Interpolation::Smooth}, {0.45f, 2.35f, Interpolation::Smooth}, {0.9f, 1.9f}});
     auto boteAnim = std::make_shared<AnimatorController>();
     boteAnim->State("Bote", bote);
@@ -479,7 +471,7 @@ void Transicion(Engine& e, Transform* camara, MenuManager& menu) {
     GameObject& nubes = kit::Empty(e, "Nubes", {0, 0, 0}, &transicion.transform());
     kit::Sprite(e, "Nube", "menu_transition_cloud", {}, 2.f, &nubes.transform(), "Encima", 0);
     GameObject& tiko = kit::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f, &nubes.transform(), "Encima", 2);
-    auto parado = Clip("TikoParado", 2.5f, true);
+    auto parado = AnimationClip::Make("TikoParado", 2.5f, true);
     parado->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
                             {0.55f, e.assets().GetSprite("tiko_laugh")},
                             {1.7f, e.assets().GetSprite("tiko_neutral")}});
@@ -496,30 +488,30 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
     const std::string hud = "Main Camera/HUDStages";
     constexpr float kFuera = 26.f;
 
-    auto inicio = Clip("Inicio", 0.1f);
+    auto inicio = AnimationClip::Make("Inicio", 0.1f);
 
     // The clouds part over the main screen; the stage controls stay away.
-    auto principal = Clip("MenuPrincipal", 1.f);
+    auto principal = AnimationClip::Make("MenuPrincipal", 1.f);
     principal->Key(nubes, Property::PositionX, {{0, 0, Interpolation::Smooth}, {0.15f, 0, Interpolation::Smooth}, {0.75f, -kFuera}});
     principal->Key(hud, Property::Active, {{0, 0, Interpolation::Constant}});
     principal->Key("PantallaPrincipal/BotonPlay", Property::ScaleXY,
                    {{0, 0.3f, Interpolation::Smooth}, {0.55f, 0.3f, Interpolation::Smooth}, {0.8f, 1.1f, Interpolation::Smooth}, {1.f, 1}});
 
     // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in.
-    auto volver = Clip("VolverDePuzzle", 1.2f);
+    auto volver = AnimationClip::Make("VolverDePuzzle", 1.2f);
     volver->Key(nubes, Property::PositionX, {{0, 0, Interpolation::Smooth}, {0.2f, 0, Interpolation::Smooth}, {0.8f, -kFuera}});
     volver->Event(0.f, "ColocarCamara");
     volver->Event(0.85f, "EntregarEstrellas");
 
     // Between the main screen and the stages: the clouds close, the world changes, they open again.
-    auto cambiar = Clip("CambiarEscenario", 1.4f);
+    auto cambiar = AnimationClip::Make("CambiarEscenario", 1.4f);
     cambiar->Key(nubes, Property::PositionX, {{0, kFuera, Interpolation::Smooth}, {0.55f, 0, Interpolation::Constant},
                                               {0.8f, 0, Interpolation::Smooth}, {1.4f, -kFuera}});
     cambiar->Event(0.3f, "AdelantarRisaTiko");
     cambiar->Event(0.62f, "ColocarCamara");
 
     // Leaving for another scene: the clouds close and stay.
-    auto salir = Clip("IrAEscena", 0.8f);
+    auto salir = AnimationClip::Make("IrAEscena", 0.8f);
     salir->Key(nubes, Property::PositionX, {{0, kFuera, Interpolation::Smooth}, {0.65f, 0}});
     salir->Event(0.f, "AdelantarRisaTiko");
 
