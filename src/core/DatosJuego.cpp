@@ -1,5 +1,7 @@
 #include "core/DatosJuego.h"
 
+#include "core/Cadena.h"
+
 #include <cassert>
 #include <cctype>
 #include <climits>
@@ -181,6 +183,11 @@ std::string DatosJuego::CodigoIdioma(std::string_view etiqueta) {
 }
 
 std::string DatosJuego::IdiomaDelDispositivo() {
+    // The program's --lang names one of the game's own codes ("cs" is its simplified Chinese, not the
+    // Czech a device would mean by it).
+    const std::string& elegido = Motor().options().language;
+    for (const char* codigo : Cadena::Idiomas)
+        if (elegido == codigo) return elegido;
     // Only the first preferred language counts, as a device's system language does.
     const std::vector<std::string> locales = Motor().application().PreferredLocales();
     return locales.empty() ? "en" : CodigoIdioma(locales.front());

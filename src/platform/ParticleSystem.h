@@ -31,7 +31,7 @@ struct ParticleSettings {
     float spreadDegrees = 180.f;    // full width of the cone (360 = every direction)
     float endSizeFactor = 0.5f;     // size at the end of life relative to the start
     bool fadeOut = true;
-    std::vector<Color> colors{Color::White()};  // each particle picks one
+    std::vector<Color> colors = std::vector<Color>(1, Color::White());  // each particle picks one
     std::vector<SpriteRef> sprites;             // each particle picks one; none = small squares
 };
 

@@ -83,8 +83,9 @@ void TextMesh::Layout() {
     dirty_ = false;
     if (texture_ && builtText_ == text_ && builtFamily_ == f.family && builtBold_ == f.bold && builtPixels_ == pixels &&
         builtTop_ == topColor && builtBottom_ == color && builtOutline_ == outlineColor && builtOutlineWidth_ == outlineWidth &&
-        builtSpacing_ == lineSpacing && builtAlign_ == alignment)
+        builtSpacing_ == lineSpacing && builtAlign_ == alignment && builtMaxWidth_ == maxWidth)
         return;
+    builtMaxWidth_ = maxWidth;
     builtText_ = text_;
     builtFamily_ = f.family;
     builtBold_ = f.bold;
@@ -104,13 +105,20 @@ void TextMesh::Layout() {
     missingGlyphs_ = false;
     if (text_.empty()) return;
     TextImage img = e.platform().text->Render(f.family, f.bold, pixels, text_, alignment, lineSpacing);
+    const float worldPerPixel = characterSize / static_cast<float>(pixels);
+    if (maxWidth > 0 && !img.image.empty()) {
+        const float width = static_cast<float>(img.image.width + outlinePx * 2) * worldPerPixel;
+        if (width > maxWidth) {
+            const int fitted = std::max(6, static_cast<int>(static_cast<float>(pixels) * maxWidth / width));
+            img = e.platform().text->Render(f.family, f.bold, fitted, text_, alignment, lineSpacing);
+        }
+    }
     missingGlyphs_ = img.missingGlyphs;
     if (img.image.empty()) return;
     Image coloured = Colourize(img, topColor, color, outlineColor, outlinePx);
     texture_ = device.CreateTexture(coloured);
     texW_ = coloured.width;
     texH_ = coloured.height;
-    const float worldPerPixel = characterSize / static_cast<float>(pixels);
     size_ = {static_cast<float>(texW_) * worldPerPixel, static_cast<float>(texH_) * worldPerPixel};
 }
 

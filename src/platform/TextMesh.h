@@ -33,6 +33,9 @@ public:
     Color outlineColor = Color::Hex("#2b2d42");
     float outlineWidth = 0;  // world units; 0 = none
     float alpha = 1.f;         // opacity applied when drawn (fades need no new layout)
+    // When above 0, text wider than this (world units at scale 1) is drawn smaller until it fits: a
+    // translation longer than the designed text never runs into its neighbours.
+    float maxWidth = 0;
 
     // Sets both fill colours.
     void SetColor(Color c) { color = topColor = c; }
@@ -60,7 +63,7 @@ private:
     std::string builtText_, builtFamily_;
     int builtPixels_ = 0;
     Color builtTop_, builtBottom_, builtOutline_;
-    float builtOutlineWidth_ = 0, builtSpacing_ = 0;
+    float builtOutlineWidth_ = 0, builtSpacing_ = 0, builtMaxWidth_ = 0;
     bool builtBold_ = false;
     TextAlignment builtAlign_ = TextAlignment::Center;
 };

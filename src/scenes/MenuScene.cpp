@@ -201,10 +201,11 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     kit::Sprite(e, "IconoConfig", "button_settings", {0, 2.55f, 0}, 0.6f, pc, "UI", 22);
     GameObject& audio = BotonMenu(e, "BotonAudio", "audio-config", "button_sound_on", {-2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
     GameObject& textoAudio = Texto(e, "TextoAudio", TextosJuego::AudioActivado, {-2.7f, -1.45f, 0}, 0.42f, pc, "UI", 23);
+    textoAudio.GetComponent<TextMesh>()->maxWidth = 2.5f;
     BotonMenu(e, "BotonCreditos", "creditos-config", "button_credits", {0, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    Texto(e, "TextoCreditos", TextosJuego::Creditos, {0, -1.3f, 0}, 0.42f, pc, "UI", 23);
+    Texto(e, "TextoCreditos", TextosJuego::Creditos, {0, -1.3f, 0}, 0.42f, pc, "UI", 23).GetComponent<TextMesh>()->maxWidth = 2.5f;
     BotonMenu(e, "BotonMasJuegos", "masJuegos-config", "menu_button_more_games", {2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    Texto(e, "TextoMasJuegos", TextosJuego::MasJuegos, {2.7f, -1.3f, 0}, 0.42f, pc, "UI", 23);
+    Texto(e, "TextoMasJuegos", TextosJuego::MasJuegos, {2.7f, -1.3f, 0}, 0.42f, pc, "UI", 23).GetComponent<TextMesh>()->maxWidth = 2.5f;
     BotonMenu(e, "CerrarConfig", "atras-config", "button_back", {3.75f, 2.45f, 0}, 0.95f, pc, 0.7f, "UI", 24);
 
     // Language, top right: the button shows the flag of the language in use.
