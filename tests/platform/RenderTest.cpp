@@ -140,6 +140,25 @@ TEST_F(RenderTest, RepeatModeTilesAScaledPictureInsteadOfStretchingIt) {
     EXPECT_TRUE(IsWhite({2.7f, 0}));
 }
 
+TEST_F(RenderTest, TextWiderThanItsMaximumIsDrawnSmallerToFit) {
+    TextMesh* label = nullptr;
+    h.Build([&](Engine& e) {
+        label = &e.CreateObject("Texto").AddComponent<TextMesh>();
+        label->characterSize = 0.5f;
+        label->SetText("Mitwirkende");
+    });
+    const float natural = label->worldSize().x;
+    ASSERT_GT(natural, 2.f);
+    label->maxWidth = 2.f;
+    label->Rebuild();
+    EXPECT_LE(label->worldSize().x, 2.05f);
+    EXPECT_GT(label->worldSize().x, 1.6f);  // shrunk just enough, not to nothing
+    const float fittedHeight = label->worldSize().y;
+    label->SetText("Ton");  // a short text keeps its designed size
+    EXPECT_LT(label->worldSize().x, 2.f);
+    EXPECT_GT(label->worldSize().y, fittedHeight * 1.1f);
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsBoundsInEveryScript) {
     TextMesh* label = nullptr;
     h.Build([&](Engine& e) {
