@@ -132,15 +132,16 @@ TEST_F(MusicManagerTest, ANewChangeDuringACrossFadeStopsTheFadingTuneAtOnce) {
 TEST_F(MusicManagerTest, AJingleIsFollowedByTheAfterGameMusicWithoutAFade) {
     struct Caso {
         const char* nombre;
-        void (MusicManager::*jugar)();
+        void (*jugar)(MusicManager&);
         float duracion;
     };
-    for (const Caso& c : {Caso{"victory", &MusicManager::PlayVictory, 2.f}, Caso{"defeat", &MusicManager::PlayDerrota, 1.5f}}) {
+    for (const Caso& c : {Caso{"victory", [](MusicManager& mm) { mm.PlayVictory(); }, 2.f},
+                          Caso{"defeat", [](MusicManager& mm) { mm.PlayDerrota(); }, 1.5f}}) {
         SCOPED_TRACE(c.nombre);
         m->StopAll();
         m->PlayPuzzle();
         h.StepSeconds(1);
-        (m->*c.jugar)();
+        c.jugar(*m);
         h.StepSeconds(c.duracion - 0.1f);
         EXPECT_NE(m->Current(), m->PostVictory);
         h.StepSeconds(0.2f);
@@ -209,23 +210,23 @@ TEST_F(MusicManagerTest, StopAllSilencesEverythingAndPausaHoldsOnlyTheInGameMusi
 
 TEST_F(MusicManagerTest, EachCuePlaysItsClipOnTheEffectsSourceAtItsVolume) {
     struct Caso {
-        void (MusicManager::*cue)();
+        void (*cue)(MusicManager&);
         const char* clip;  // a prefix for the cues that draw from a bank
         float escala;
     };
     const Caso casos[] = {
-        {&MusicManager::PlayAcierto, "Acierto", 0.8f},       {&MusicManager::PlayError, "Error", 0.8f},
-        {&MusicManager::PlayAlegria, "Alegria", 0.7f},       {&MusicManager::PlayDecepcion, "Decepcion", 1},
-        {&MusicManager::PlayComiendo, "Comiendo", 0.7f},     {&MusicManager::PlayAnimalejo, "Animalejos", 1},
-        {&MusicManager::PlaySusto, "Animalejos4", 1},        {&MusicManager::PlayRisaTiko, "RisaTiko", 0.5f},
-        {&MusicManager::PlayTikoEsperando, "TikoEsperando", 0.4f}, {&MusicManager::PlayCostalada, "Costalada", 1.8f},
-        {&MusicManager::PlayPompa, "Pompa", 2},              {&MusicManager::PlayCoco, "CocoExplosion", 2},
-        {&MusicManager::PlayWhose, "Whoses", 2.5f},          {&MusicManager::PlaySilbato, "Silbato", 0.8f},
-        {&MusicManager::PlayLogo, "Vantok", 1},
+        {[](MusicManager& mm) { mm.PlayAcierto(); }, "Acierto", 0.8f},       {[](MusicManager& mm) { mm.PlayError(); }, "Error", 0.8f},
+        {[](MusicManager& mm) { mm.PlayAlegria(); }, "Alegria", 0.7f},       {[](MusicManager& mm) { mm.PlayDecepcion(); }, "Decepcion", 1},
+        {[](MusicManager& mm) { mm.PlayComiendo(); }, "Comiendo", 0.7f},     {[](MusicManager& mm) { mm.PlayAnimalejo(); }, "Animalejos", 1},
+        {[](MusicManager& mm) { mm.PlaySusto(); }, "Animalejos4", 1},        {[](MusicManager& mm) { mm.PlayRisaTiko(); }, "RisaTiko", 0.5f},
+        {[](MusicManager& mm) { mm.PlayTikoEsperando(); }, "TikoEsperando", 0.4f}, {[](MusicManager& mm) { mm.PlayCostalada(); }, "Costalada", 1.8f},
+        {[](MusicManager& mm) { mm.PlayPompa(); }, "Pompa", 2},              {[](MusicManager& mm) { mm.PlayCoco(); }, "CocoExplosion", 2},
+        {[](MusicManager& mm) { mm.PlayWhose(); }, "Whoses", 2.5f},          {[](MusicManager& mm) { mm.PlaySilbato(); }, "Silbato", 0.8f},
+        {[](MusicManager& mm) { mm.PlayLogo(); }, "Vantok", 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clip);
-        (m->*c.cue)();
+        c.cue(*m);
         const auto sonados = h.engine().audio().TakeOneShots();
         ASSERT_EQ(sonados.size(), 1u);
         EXPECT_EQ(sonados[0].clip.rfind(c.clip, 0), 0u);
