@@ -90,6 +90,14 @@ Rect Texture::trim() const {
     return r;
 }
 
+// Pixels of a picture's raster at the current resolution (never more than a device takes).
+int Assets::RasterWidth(const Texture& t) const {
+    return std::clamp(static_cast<int>(std::lround(t.worldSize_.x * t.rasterScale_.x * ppu_)), 1, 4096);
+}
+int Assets::RasterHeight(const Texture& t) const {
+    return std::clamp(static_cast<int>(std::lround(t.worldSize_.y * t.rasterScale_.y * ppu_)), 1, 4096);
+}
+
 void Assets::Release(Texture& t) {
     for (const Texture::Part& p : t.parts_) device_.DestroyTexture(p.id);
     t.parts_.clear();
@@ -160,9 +168,7 @@ bool Assets::HasPicture(const std::string& name) const {
 
 void Assets::Rasterize(Texture& t) {
     Release(t);
-    const int w = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * t.rasterScale_.x * ppu_)), 1, 4096);
-    const int h = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * t.rasterScale_.y * ppu_)), 1, 4096);
-    std::optional<Image> img = codec_.RasterizeSvg(*t.svgText_, w, h);
+    std::optional<Image> img = codec_.RasterizeSvg(*t.svgText_, RasterWidth(t), RasterHeight(t));
     if (!img || img->empty()) {
         Log("No se pudo dibujar la imagen '" + t.name_ + "'");
         img = Checker(64);
@@ -171,17 +177,13 @@ void Assets::Rasterize(Texture& t) {
     t.width_ = img->width;
     t.height_ = img->height;
     Upload(t, *img);
-    t.rasterPpu_ = ppu_;
-    // The device has its own copy; keeping a second one in memory for every picture would double the
-    // game's footprint.
-    t.image_ = Image{};
 }
 
 void Assets::Schedule(Texture& t) {
     // The size is known now; the pixels come at the first draw.
     Release(t);
-    t.width_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.x * t.rasterScale_.x * ppu_)), 1, 4096);
-    t.height_ = std::clamp(static_cast<int>(std::lround(t.worldSize_.y * t.rasterScale_.y * ppu_)), 1, 4096);
+    t.width_ = RasterWidth(t);
+    t.height_ = RasterHeight(t);
     t.pending_ = true;
 }
 
@@ -252,7 +254,6 @@ std::shared_ptr<Texture> Assets::CreateTexture(const std::string& name, const Im
     t->width_ = image.width;
     t->height_ = image.height;
     t->parts_.push_back({Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, device_.CreateTexture(image)});
-    t->image_ = image;
     return t;  // owned by the caller; not cached by name
 }
 

@@ -74,6 +74,8 @@ private:
     void Schedule(Texture& texture);
     void Upload(Texture& texture, const Image& raster);
     void Release(Texture& texture);
+    int RasterWidth(const Texture& texture) const;
+    int RasterHeight(const Texture& texture) const;
     std::string root_;
     RenderDevice& device_;
     ImageCodec& codec_;

@@ -55,7 +55,6 @@ private:
     AudioDevice& device_;
     std::vector<AudioSource*> sources_;
     std::vector<OneShotRecord> oneShots_;
-    float now_ = 0;
     size_t dumpCursor_ = 0;
 };
 

@@ -411,13 +411,11 @@ void Engine::Step(float seconds) {
     events_.clear();
 
     RunStarts();
-    inUpdate_ = true;
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->Update();
     }
-    inUpdate_ = false;
     RunDelayedCalls();
     RunSequences();
     for (size_t i = 0; i < animators_.size(); ++i) {
@@ -430,7 +428,6 @@ void Engine::Step(float seconds) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
     }
-    audio_->now_ = time_.unscaledTime();
     for (size_t i = 0; i < audio_->sources_.size(); ++i) audio_->sources_[i]->Tick(time_.unscaledDeltaTime());
     physics2D_.FindContacts();
     DestroyPending();

@@ -143,7 +143,6 @@ private:
     friend class GameObject;
     friend class Animator;
     friend class Camera;
-    friend class ParticleSystem;
     friend class Renderer;
 
     struct DelayedCall {
@@ -221,7 +220,6 @@ private:
     uint64_t nextCallOrder_ = 1;
     int building_ = 0;
     bool pendingDestroy_ = false;
-    bool inUpdate_ = false;
 };
 
 }  // namespace rt

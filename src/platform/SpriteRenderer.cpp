@@ -41,12 +41,10 @@ bool Near(Vec2 a, Vec2 b, float tolerance) {
 }
 }  // namespace
 
-const Texture& SpriteRenderer::TextureToDraw() {
+const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
     const Texture& picture = *sprite->texture();
     const Rect uv = sprite->uv();
     if (drawMode != DrawMode::Simple || !picture.fromSvg() || uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1) return picture;
-    const Vec3 s = transform().lossyScale();
-    const Vec2 want{std::fabs(s.x), std::fabs(s.y)};
     steadyFrames_ = Near(want, lastScale_, 0.002f) ? steadyFrames_ + 1 : 0;
     lastScale_ = want;
     const bool newPicture = scaledSprite_ != sprite.get();
@@ -70,14 +68,14 @@ void SpriteRenderer::Collect(std::vector<RenderItem>& out, const Bounds& view) {
     for (int i = 1; i < 4; ++i) b.Encapsulate(it.corners[i]);
     // Out of sight, or folded to nothing (a closed panel scaled to zero): nothing to raster or draw.
     if (!Overlaps(b, view) || b.max.x - b.min.x < 1e-4f || b.max.y - b.min.y < 1e-4f) return;
-    const Texture& tex = TextureToDraw();
+    const Vec3 scale = transform().lossyScale();
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const Texture& tex = TextureToDraw({sx, sy});
     it.uv = sprite->uv();
     it.tint = color;
     // A flip swaps corners like a mirror does; the face stays the front.
     const bool flipped = flipX != flipY;
     it.mirrored = (transform().localToWorld().Determinant3() < 0) != flipped;
-    const Vec3 scale = transform().lossyScale();
-    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     if (drawMode == DrawMode::Simple || (sx <= 1.001f && sy <= 1.001f)) {
         AddTextured(it, tex, out);
         return;

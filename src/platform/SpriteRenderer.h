@@ -28,7 +28,7 @@ public:
 private:
     // A picture drawn at a steady scale other than 1 is rastered at that scale, so it is drawn as a
     // plain copy and stays sharp; while its scale is animating the picture is stretched as it is.
-    const Texture& TextureToDraw();
+    const Texture& TextureToDraw(Vec2 scale);
     std::shared_ptr<Texture> scaled_;
     const Sprite* scaledSprite_ = nullptr;
     Vec2 scaledFor_{1, 1};

@@ -79,23 +79,11 @@ void TextMesh::Layout() {
     const float scaleY = std::max(0.05f, std::fabs(transform().lossyScale().y));
     const int pixels = std::clamp(static_cast<int>(std::lround(characterSize * ppu * scaleY)), 6, 400);
     const int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu * scaleY))) : 0;
-    if (!dirty_ && texture_ && builtPixels_ == pixels) return;
+    if (!dirty_ && texture_ && built_.pixels == pixels) return;
     dirty_ = false;
-    if (texture_ && builtText_ == text_ && builtFamily_ == f.family && builtBold_ == f.bold && builtPixels_ == pixels &&
-        builtTop_ == topColor && builtBottom_ == color && builtOutline_ == outlineColor && builtOutlineWidth_ == outlineWidth &&
-        builtSpacing_ == lineSpacing && builtAlign_ == alignment && builtMaxWidth_ == maxWidth)
-        return;
-    builtMaxWidth_ = maxWidth;
-    builtText_ = text_;
-    builtFamily_ = f.family;
-    builtBold_ = f.bold;
-    builtPixels_ = pixels;
-    builtTop_ = topColor;
-    builtBottom_ = color;
-    builtOutline_ = outlineColor;
-    builtOutlineWidth_ = outlineWidth;
-    builtSpacing_ = lineSpacing;
-    builtAlign_ = alignment;
+    Recipe recipe{text_, f.family, f.bold, pixels, topColor, color, outlineColor, outlineWidth, lineSpacing, maxWidth, alignment};
+    if (texture_ && recipe == built_) return;
+    built_ = std::move(recipe);
 
     RenderDevice& device = *e.platform().render;
     if (texture_) device.DestroyTexture(texture_);

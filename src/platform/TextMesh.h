@@ -60,12 +60,16 @@ private:
     int texW_ = 0, texH_ = 0;
     Vec2 size_{};  // world units at scale 1
     // What the current raster was made from, to raster again only when something changed.
-    std::string builtText_, builtFamily_;
-    int builtPixels_ = 0;
-    Color builtTop_, builtBottom_, builtOutline_;
-    float builtOutlineWidth_ = 0, builtSpacing_ = 0, builtMaxWidth_ = 0;
-    bool builtBold_ = false;
-    TextAlignment builtAlign_ = TextAlignment::Center;
+    struct Recipe {
+        std::string text, family;
+        bool bold = false;
+        int pixels = 0;
+        Color top, bottom, outline;
+        float outlineWidth = 0, spacing = 0, maxWidth = 0;
+        TextAlignment alignment = TextAlignment::Center;
+        bool operator==(const Recipe&) const = default;
+    };
+    Recipe built_;
 };
 
 }  // namespace rt

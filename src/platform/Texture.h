@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
 #include "platform/Math.h"
 
 namespace rt {
@@ -54,9 +53,6 @@ public:
     // The part of the raster that is not fully transparent, in its pixels; only that part is kept on the
     // device, so drawing never blends empty margins.
     Rect trim() const;
-    // The raster in memory: kept only for pictures made in memory; SVG pictures live on the device
-    // alone (ask Assets::RasterizePicture for their pixels).
-    const Image& image() const { return image_; }
 
 private:
     friend class Assets;
@@ -68,8 +64,6 @@ private:
     int width_ = 0, height_ = 0;
     Vec2 worldSize_{};
     bool placeholder_ = false;
-    float rasterPpu_ = 0;
-    Image image_;
     RenderDevice* device_ = nullptr;
     class Assets* assets_ = nullptr;
     bool pending_ = false;  // an SVG raster is due
