@@ -17,7 +17,7 @@ using namespace rt;
 
 // Drifts round a small circle, as a flying bird or a floating balloon would.
 class Drifter : public Component {
-public:
+  public:
     float phase = 0;
     void Update() override {
         phase += engine().time().deltaTime();
@@ -40,7 +40,8 @@ std::unique_ptr<Engine> MakeScene(int objects) {
         SpriteRef star = e.assets().GetSprite("star");
         for (int i = 0; i < objects; ++i) {
             GameObject& g = e.CreateObject("Objeto");
-            g.transform().SetLocalPosition({static_cast<float>(i % 40) * 0.4f - 8.f, static_cast<float>(i / 40) * 0.36f - 4.5f, 0});
+            g.transform().SetLocalPosition(
+                {static_cast<float>(i % 40) * 0.4f - 8.f, static_cast<float>(i / 40) * 0.36f - 4.5f, 0});
             g.transform().SetLocalScale({0.4f, 0.4f, 1});
             g.AddComponent<SpriteRenderer>().sprite = star;
             g.AddComponent<Drifter>().phase = static_cast<float>(i);

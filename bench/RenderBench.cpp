@@ -77,10 +77,9 @@ void DrawFrame(benchmark::State& state, Path path) {
             auto corner = [&](float ox, float oy, float u, float v) {
                 return rt::DeviceVertex{cx + ox * c - oy * s, cy + ox * s + oy * c, u, v, rt::Color::White()};
             };
-            const rt::DeviceVertex quad[] = {corner(-kSpriteW / 2.f, -kSpriteH / 2.f, 0, 0),
-                                             corner(kSpriteW / 2.f, -kSpriteH / 2.f, 1, 0),
-                                             corner(kSpriteW / 2.f, kSpriteH / 2.f, 1, 1),
-                                             corner(-kSpriteW / 2.f, kSpriteH / 2.f, 0, 1)};
+            const rt::DeviceVertex quad[] = {
+                corner(-kSpriteW / 2.f, -kSpriteH / 2.f, 0, 0), corner(kSpriteW / 2.f, -kSpriteH / 2.f, 1, 0),
+                corner(kSpriteW / 2.f, kSpriteH / 2.f, 1, 1), corner(-kSpriteW / 2.f, kSpriteH / 2.f, 0, 1)};
             static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
             render.DrawTriangles(scene.sprite, quad, 4, kIndices, 6);
         }

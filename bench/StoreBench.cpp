@@ -66,8 +66,17 @@ void StoreWrite(benchmark::State& state, Durability durability) {
     state.counters["worst_ms"] = millis.back();
 }
 
-BENCHMARK_CAPTURE(StoreWrite, WalNormal, Durability::WalNormal)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StoreWrite, WalFull, Durability::WalFull)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StoreWrite, DeleteFull, Durability::DeleteFull)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreWrite, WalNormal, Durability::WalNormal)
+    ->Iterations(3000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreWrite, WalFull, Durability::WalFull)
+    ->Iterations(3000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreWrite, DeleteFull, Durability::DeleteFull)
+    ->Iterations(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

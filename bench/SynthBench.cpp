@@ -70,8 +70,7 @@ void BM_Voice(benchmark::State& state) {
         benchmark::DoNotOptimize(synth.Samples().data());
     }
     const double voiceSamples = kNotes * (kHold + 0.2) * 22050.0;
-    state.counters["voice_samples/s"] =
-        benchmark::Counter(voiceSamples, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["voice_samples/s"] = benchmark::Counter(voiceSamples, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Voice)->ArgName("sine_vibrato_pulseLP_partial")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -30,9 +30,9 @@ bool WriteWav(const std::filesystem::path& path, const rt::AudioClip& clip) {
     out.write("RIFF", 4);
     PutLittleEndian(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);        // size of the format block
-    PutLittleEndian(out, 1, 2);         // PCM
-    PutLittleEndian(out, 1, 2);         // mono
+    PutLittleEndian(out, 16, 4);  // size of the format block
+    PutLittleEndian(out, 1, 2);   // PCM
+    PutLittleEndian(out, 1, 2);   // mono
     PutLittleEndian(out, rate, 4);
     PutLittleEndian(out, rate * 2, 4);  // bytes per second
     PutLittleEndian(out, 2, 2);         // bytes per frame
@@ -43,7 +43,9 @@ bool WriteWav(const std::filesystem::path& path, const rt::AudioClip& clip) {
     return static_cast<bool>(out);
 }
 
-double Db(double value) { return value > 0.0 ? 20.0 * std::log10(value) : -200.0; }
+double Db(double value) {
+    return value > 0.0 ? 20.0 * std::log10(value) : -200.0;
+}
 
 }  // namespace
 

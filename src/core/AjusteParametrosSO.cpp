@@ -9,32 +9,48 @@ namespace tiko {
 namespace {
 
 // A whole number from `desde` to `hasta`, both included (the generator's upper bound is excluded).
-int Numero(rt::Random& random, int desde, int hasta) { return random.Range(desde, hasta + 1); }
+int Numero(rt::Random& random, int desde, int hasta) {
+    return random.Range(desde, hasta + 1);
+}
 
 }  // namespace
 
 std::string AjusteParametrosSO::SimboloOperacion() const {
     switch (tipoOperacion) {
-        case TipoOperacion::conteo: return "...";
-        case TipoOperacion::suma: return "+";
-        case TipoOperacion::resta: return "-";
-        case TipoOperacion::multiplicacion: return "x";
-        case TipoOperacion::division: return ":";
-        case TipoOperacion::combinadas: return "+-";
-        case TipoOperacion::colores: return " ";
+        case TipoOperacion::conteo:
+            return "...";
+        case TipoOperacion::suma:
+            return "+";
+        case TipoOperacion::resta:
+            return "-";
+        case TipoOperacion::multiplicacion:
+            return "x";
+        case TipoOperacion::division:
+            return ":";
+        case TipoOperacion::combinadas:
+            return "+-";
+        case TipoOperacion::colores:
+            return " ";
     }
     return " ";
 }
 
 std::string AjusteParametrosSO::OperacionEjemplo() const {
     switch (tipoOperacion) {
-        case TipoOperacion::conteo: return "3 ";
-        case TipoOperacion::suma: return "2 + 1 =";
-        case TipoOperacion::resta: return "4 - 1 =";
-        case TipoOperacion::multiplicacion: return "3 x 1 =";
-        case TipoOperacion::division: return "9 : 3 =";
-        case TipoOperacion::combinadas: return "2+4-3 =";
-        case TipoOperacion::colores: return " ";
+        case TipoOperacion::conteo:
+            return "3 ";
+        case TipoOperacion::suma:
+            return "2 + 1 =";
+        case TipoOperacion::resta:
+            return "4 - 1 =";
+        case TipoOperacion::multiplicacion:
+            return "3 x 1 =";
+        case TipoOperacion::division:
+            return "9 : 3 =";
+        case TipoOperacion::combinadas:
+            return "2+4-3 =";
+        case TipoOperacion::colores:
+            return " ";
     }
     return " ";
 }
@@ -103,7 +119,8 @@ void AjusteParametrosSO::SortearOperacion(int dificultad, int& resultado, std::s
             break;
         }
         case TipoOperacion::colores:
-        case TipoOperacion::conteo: break;
+        case TipoOperacion::conteo:
+            break;
     }
     if (signoIgual) operacion += " =";
 }

@@ -11,7 +11,7 @@
 namespace tiko {
 
 class AjusteParametrosSO {
-public:
+  public:
     static constexpr int kPasos = 6;  // difficulty steps 0..5
     // With `limitar`, answers (and the minuend of a difference relative to its first draw) stay within this.
     static constexpr int kLimite = 12;

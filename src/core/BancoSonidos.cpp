@@ -1,8 +1,8 @@
 #include "core/BancoSonidos.h"
 
 #include <algorithm>
-#include <iterator>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -20,8 +20,8 @@ using rt::FilterMode;
 using rt::Instrument;
 using rt::NoiseBand;
 using rt::Score;
-using rt::Synth;
 using rt::Syllable;
+using rt::Synth;
 using rt::Track;
 using rt::Vowel;
 using rt::Wave;
@@ -203,8 +203,7 @@ std::string Repetir(std::string_view texto, int veces) {
 // Broken chords, one chord after another: in `patron` a digit picks a note of the chord (0 the
 // lowest), "*" plays the whole chord, "." rests. `pasos` gives the steps' lengths in beats, used in
 // turn ("1 .5 .5" cycles). A "|" among the chords writes a bar line, which the score then checks.
-std::string Arpegio(std::initializer_list<std::string_view> acordes, std::string_view patron,
-                    std::string_view pasos) {
+std::string Arpegio(std::initializer_list<std::string_view> acordes, std::string_view patron, std::string_view pasos) {
     const auto palabras = [](std::string_view texto) {
         std::vector<std::string_view> partes;
         for (size_t i = 0; i < texto.size();) {
@@ -327,8 +326,8 @@ rt::AudioClip PuzzleMusic(Avisos& avisos) {
              "r:1 D5:.5 E5 D5:1 B4 | r:1 E5:.5 F#5 G5:1 E5 | C5:.5 D5 E5 C5 A4:1 F#4 | G4:3 r:1 |")
         .echo = 0.3f;
     s.Melody(Arpa(), 0.2f,
-             Arpegio({"G3 B3 D4 G4", "|", "F#3 A3 D4 F#4", "|", "E3 G3 B3 E4", "|", "C3 G3 C4 E4", "|",
-                      "G3 B3 D4 G4", "|", "C3 G3 C4 E4", "|"},
+             Arpegio({"G3 B3 D4 G4", "|", "F#3 A3 D4 F#4", "|", "E3 G3 B3 E4", "|", "C3 G3 C4 E4", "|", "G3 B3 D4 G4",
+                      "|", "C3 G3 C4 E4", "|"},
                      "01213121", ".5") +
                  Arpegio({"A3 C4 E4 G4", "D3 F#3 A3 D4", "|"}, "0121", ".5") +
                  Arpegio({"G3 B3 D4 G4", "|"}, "0123....", ".5"));
@@ -345,7 +344,8 @@ rt::AudioClip PuzzleTutorial(Avisos& avisos) {
              "G4:.5 C5 E5:1 D5 | F#5:.5 E5 D5:1 A4 | G4:.5 C5 E5:1 G5 | A5:1.5 F#5:.5 D5:1 |"
              "E5:.5 C5 A4:1 C5 | F5:.5 E5 D5 C5 A4:1 | F#4:.5 A4 C5 D5 F#5:1 | G5:1.5 F5:.5 D5:1 |")
         .echo = 0.3f;
-    s.Melody(BajoPunteado(), 0.45f, "C3:1 r:1 G2 | C3 r G2 | C3 r G2 | C3 r A2 | A2 r E2 | F2 r C3 | D3 r A2 | G2 r B2 |");
+    s.Melody(BajoPunteado(), 0.45f,
+             "C3:1 r:1 G2 | C3 r G2 | C3 r G2 | C3 r A2 | A2 r E2 | F2 r C3 | D3 r A2 | G2 r B2 |");
     s.Melody(Punteado(0.4f, 2000.f), 0.14f,
              "r:1 E4+G4 E4+G4 | r F#4+A4 F#4+A4 | r E4+G4 E4+G4 | r F#4+A4 F#4+A4 |"
              "r C4+E4 C4+E4 | r A3+C4+F4 A3+C4+F4 | r C4+F#4 C4+F#4 | r B3+F4 B3+D4+F4 |");
@@ -356,7 +356,9 @@ rt::AudioClip PuzzleTutorial(Avisos& avisos) {
 // The three stage tunes share key (D major), tempo (108), length (8 bars) and this chord grid, so
 // the game can cross from one to another mid-bar and the music simply changes its clothes.
 //   | D | A/C# | Bm | G | D/F# | G | Em7 A | D |
-Score Escenario() { return Partitura(108, 4, 8); }
+Score Escenario() {
+    return Partitura(108, 4, 8);
+}
 
 // Stage 0, the meadow: marimba, kalimba, plucked bass and woodblocks.
 rt::AudioClip SelectionMusic0(Avisos& avisos) {
@@ -370,8 +372,7 @@ rt::AudioClip SelectionMusic0(Avisos& avisos) {
              Arpegio({"D4 F#4 A4", "|", "C#4 E4 A4", "|", "B3 D4 F#4", "|", "B3 D4 G4", "|", "A3 D4 F#4", "|",
                       "B3 D4 G4", "|"},
                      "0.21.0.2", ".5") +
-                 Arpegio({"B3 D4 E4", "C#4 E4 A4", "|"}, "0.21", ".5") +
-                 Arpegio({"D4 F#4 A4", "|"}, "0.21.0..", ".5"));
+                 Arpegio({"B3 D4 E4", "C#4 E4 A4", "|"}, "0.21", ".5") + Arpegio({"D4 F#4 A4", "|"}, "0.21.0..", ".5"));
     s.Melody(BajoPunteado(), 0.5f,
              "D3:1.5 A2:.5 D3:1 F#3 | C#3:1.5 A2:.5 C#3:1 E3 | B2:1.5 F#2:.5 B2:1 D3 | G2:1.5 D3:.5 G2:1 B2 |"
              "F#2:1.5 A2:.5 D3:1 F#2 | G2:1.5 D3:.5 G2:1 B2 | E2:1 B2 A2 C#3 | D3:1 A2 D3:2 |");
@@ -411,8 +412,8 @@ rt::AudioClip SelectionMusic2(Avisos& avisos) {
         .echo = 0.3f;
     // Down, down-up, (rest) up, down: the strum of a ukulele.
     Track& uke = s.Melody(Ukelele(), 0.13f,
-                          Arpegio({"A3 D4 F#4 A4", "|", "A3 C#4 E4 A4", "|", "B3 D4 F#4 B4", "|", "G3 B3 D4 G4",
-                                   "|", "A3 D4 F#4 A4", "|", "G3 B3 D4 G4", "|"},
+                          Arpegio({"A3 D4 F#4 A4", "|", "A3 C#4 E4 A4", "|", "B3 D4 F#4 B4", "|", "G3 B3 D4 G4", "|",
+                                   "A3 D4 F#4 A4", "|", "G3 B3 D4 G4", "|"},
                                   "***.**", "1 .5 .5 .5 .5 1") +
                               Arpegio({"G3 B3 D4 E4", "A3 C#4 E4 A4", "|"}, "*.*", "1 .5 .5") +
                               Arpegio({"A3 D4 F#4 A4", "|"}, "*.*.", "1"));
@@ -721,9 +722,15 @@ rt::AudioClip Animalejos4(Avisos&) {
     return Efecto("Animalejos4", s);
 }
 
-rt::AudioClip RisaTiko0(Avisos&) { return Risa("RisaTiko0", {640.f, 600.f}, 0.17, 0.085, 61); }
-rt::AudioClip RisaTiko1(Avisos&) { return Risa("RisaTiko1", {660.f, 610.f, 560.f}, 0.16, 0.08, 64); }
-rt::AudioClip RisaTiko2(Avisos&) { return Risa("RisaTiko2", {600.f, 680.f, 640.f, 560.f}, 0.12, 0.06, 68); }
+rt::AudioClip RisaTiko0(Avisos&) {
+    return Risa("RisaTiko0", {640.f, 600.f}, 0.17, 0.085, 61);
+}
+rt::AudioClip RisaTiko1(Avisos&) {
+    return Risa("RisaTiko1", {660.f, 610.f, 560.f}, 0.16, 0.08, 64);
+}
+rt::AudioClip RisaTiko2(Avisos&) {
+    return Risa("RisaTiko2", {600.f, 680.f, 640.f, 560.f}, 0.12, 0.06, 68);
+}
 
 // Waiting: "hm-hm-hmm?" and three taps of a finger.
 rt::AudioClip TikoEsperando(Avisos&) {
@@ -818,7 +825,7 @@ rt::AudioClip Vantok(Avisos& avisos) {
     s.Melody(colchon, 0.12f, "r:.5 A3+E4+A4+C#5:2.5 |");
     s.echoBeats = 0.375;
     Synth synth = UnaVez("Vantok", s, avisos);
-    rt::NoiseSource azar(131);  // where the twinkles fall
+    rt::NoiseSource azar(131);                          // where the twinkles fall
     const int brillos[] = {93, 95, 97, 100, 102, 105};  // A major pentatonic, high
     Instrument chispa = Campanita();
     chispa.envelope.decay = 0.35f;
@@ -883,8 +890,8 @@ rt::AudioClip Aleteo(Avisos&) {
     const float fuerza[] = {0.9f, 1.f, 0.85f, 0.75f, 0.6f};
     for (int i = 0; i < 5; ++i) {
         const double t = i * 0.07;
-        s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 1300.f + 80.f * i}}, 0.9f}, {0.006f, 0.04f, 0.f, 0.02f},
-               fuerza[i], 171 + static_cast<uint32_t>(i));
+        s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 1300.f + 80.f * i}}, 0.9f}, {0.006f, 0.04f, 0.f, 0.02f}, fuerza[i],
+               171 + static_cast<uint32_t>(i));
         s.Hiss(t, 0.02, {FilterMode::LowPass, {{0.f, 300.f}}, 0.7f}, {0.006f, 0.03f, 0.f, 0.02f}, 0.8f * fuerza[i],
                181 + static_cast<uint32_t>(i));
     }
@@ -1032,7 +1039,9 @@ rt::ClipRef BancoSonidos::Clip(std::string_view name) {
     return clip;
 }
 
-bool BancoSonidos::Existe(std::string_view name) const { return Buscar(name) != nullptr; }
+bool BancoSonidos::Existe(std::string_view name) const {
+    return Buscar(name) != nullptr;
+}
 
 bool BancoSonidos::EsBucle(std::string_view name) const {
     const Receta* receta = Buscar(name);

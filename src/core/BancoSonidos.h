@@ -24,7 +24,7 @@
 namespace tiko {
 
 class BancoSonidos {
-public:
+  public:
     static constexpr int kFrecuencia = 22050;
     static constexpr float kPicoEfectos = -6.f;  // dBFS, peak
     static constexpr float kRmsMusica = -16.f;   // dBFS, RMS
@@ -39,7 +39,7 @@ public:
     // Slips found so far in the written tunes (an unknown note, a bar too long); empty when all is well.
     const std::vector<std::string>& Avisos() const { return _avisos; }
 
-private:
+  private:
     std::map<std::string, rt::ClipRef, std::less<>> _clips;
     std::vector<std::string> _avisos;
 };

@@ -9,7 +9,7 @@
 namespace tiko {
 
 class BotonAbandonar : public BotonGenerico {
-public:
+  public:
     std::string _escena = "Menu";
 
     bool ProcesarPulsacion() override;

@@ -7,7 +7,9 @@
 
 namespace tiko {
 
-void BotonGenerico::Start() { gameObject().SetLayer(Capas::Botones); }
+void BotonGenerico::Start() {
+    gameObject().SetLayer(Capas::Botones);
+}
 
 bool BotonGenerico::EsToque(float segundos, float distancia, float anchoPantalla) {
     // With no time gone by (a stopped clock) the speed is unbounded: never a tap.

@@ -9,10 +9,10 @@
 namespace tiko {
 
 class BotonGenerico : public rt::Component {
-public:
-    bool Immediate = true;  // act on the press; false: act on the release of a tap
-    bool pressed = false;   // a press is waiting for its release
-    float pressTime = 0;    // time since the scene was loaded, at the press
+  public:
+    bool Immediate = true;     // act on the press; false: act on the release of a tap
+    bool pressed = false;      // a press is waiting for its release
+    float pressTime = 0;       // time since the scene was loaded, at the press
     rt::Vec3 pressPosition{};  // screen pixels of the press
 
     // The press or release reached this button; true when it was handled (the router then stops).

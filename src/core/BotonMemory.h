@@ -8,7 +8,7 @@
 namespace tiko {
 
 class BotonMemory : public BotonGenerico {
-public:
+  public:
     std::string _escena;  // set in the scene
 
     bool ProcesarPulsacion() override;

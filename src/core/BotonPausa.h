@@ -6,7 +6,7 @@
 namespace tiko {
 
 class BotonPausa : public BotonGenerico {
-public:
+  public:
     bool Pausar = true;
 
     bool ProcesarPulsacion() override;

@@ -10,7 +10,7 @@
 namespace tiko {
 
 class BotonSumar : public BotonGenerico {
-public:
+  public:
     std::string _escena = "Menu";
     std::string _entrada = "ToEscena";
 

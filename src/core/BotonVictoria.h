@@ -8,7 +8,7 @@
 namespace tiko {
 
 class BotonVictoria : public BotonGenerico {
-public:
+  public:
     std::string _escena;  // set in the scene
 
     bool ProcesarPulsacion() override;

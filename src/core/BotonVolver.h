@@ -8,7 +8,7 @@
 namespace tiko {
 
 class BotonVolver : public BotonGenerico {
-public:
+  public:
     std::string _escena = "Menu";
 
     bool ProcesarPulsacion() override;

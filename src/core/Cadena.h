@@ -14,14 +14,14 @@ struct Cadena {
     static constexpr std::array<const char*, 14> Idiomas{"es", "en", "it", "fr", "de", "pt", "sv",
                                                          "no", "ru", "fi", "da", "cs", "ct", "ko"};
 
-    std::optional<std::string> CadenaES, CadenaEN, CadenaIT, CadenaFR, CadenaDE, CadenaPT, CadenaSV, CadenaNO,
-        CadenaRU, CadenaFI, CadenaDA, CadenaCS, CadenaCT, CadenaKO;
+    std::optional<std::string> CadenaES, CadenaEN, CadenaIT, CadenaFR, CadenaDE, CadenaPT, CadenaSV, CadenaNO, CadenaRU,
+        CadenaFI, CadenaDA, CadenaCS, CadenaCT, CadenaKO;
 
     // The column of a language code; null for a code the table has no column for.
     const std::optional<std::string>* Columna(std::string_view idioma) const { return ColumnaDe(*this, idioma); }
     std::optional<std::string>* Columna(std::string_view idioma) { return ColumnaDe(*this, idioma); }
 
-private:
+  private:
     template <class Self>
     static auto ColumnaDe(Self& c, std::string_view idioma) -> decltype(&c.CadenaES) {
         decltype(&c.CadenaES) columnas[] = {&c.CadenaES, &c.CadenaEN, &c.CadenaIT, &c.CadenaFR, &c.CadenaDE,

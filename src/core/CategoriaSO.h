@@ -9,7 +9,7 @@
 namespace tiko {
 
 class CategoriaSO {
-public:
+  public:
     std::string NombreCategoria;
     std::vector<VarianteSO> Variantes;
 

@@ -13,7 +13,7 @@
 namespace tiko {
 
 class ContenedorCadenas {
-public:
+  public:
     static constexpr const char* kRecurso = "XML/cadenas";
 
     std::vector<Cadena> Cadenas;  // in file order

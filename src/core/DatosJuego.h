@@ -16,7 +16,7 @@
 namespace tiko {
 
 class DatosJuego {
-public:
+  public:
     static constexpr const char* kClaveSal = "Juego";
     static constexpr const char* kSufijoComprobacion = "CK";
 

@@ -4,7 +4,9 @@
 
 namespace tiko {
 
-Fundido::Fundido() { ExposeFloat("Alpha", &Alpha); }
+Fundido::Fundido() {
+    ExposeFloat("Alpha", &Alpha);
+}
 
 void Fundido::OnGUI() {
     if (Alpha <= 0) return;

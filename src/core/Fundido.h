@@ -14,7 +14,7 @@ class Texture;
 namespace tiko {
 
 class Fundido : public rt::Component {
-public:
+  public:
     Fundido();
 
     rt::Color FadeColor = rt::Color::Hex("#2b2d42");

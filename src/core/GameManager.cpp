@@ -47,9 +47,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     engine().DontDestroyOnLoad(gameObject());
     const bool cinematicaVista = DatosJuego::Cinematica();
-    Invoke("CargarPrimeraEscena", kEsperaInicial, [this, cinematicaVista] {
-        CargarPrimeraEscena(cinematicaVista);
-    });
+    Invoke("CargarPrimeraEscena", kEsperaInicial, [this, cinematicaVista] { CargarPrimeraEscena(cinematicaVista); });
 }
 
 void GameManager::CargarPrimeraEscena(bool cinematicaVista) {
@@ -81,8 +79,10 @@ void GameManager::SetEscenario(int valor) {
     _escenario = valor;
     MusicManager* musica = MusicManager::Instance();
     if (!musica) return;  // a scene opened on its own for testing may have no music
-    if (valor < 0) musica->PlayMenu();
-    else musica->PlaySelection(valor);
+    if (valor < 0)
+        musica->PlayMenu();
+    else
+        musica->PlaySelection(valor);
 }
 
 int GameManager::PaginasAPasar() {
@@ -113,7 +113,9 @@ VarianteSO GameManager::ElementoAlAzar(int tematica) const {
     return c ? c->ElementoAlAzar() : VarianteSO{};
 }
 
-CategoriaSO GameManager::SorteoMemory(int parejas) const { return Puzles.SorteoMemory(parejas); }
+CategoriaSO GameManager::SorteoMemory(int parejas) const {
+    return Puzles.SorteoMemory(parejas);
+}
 
 std::vector<ColorJuego> GameManager::SorteoColores() const {
     std::vector<ColorJuego> colores;
@@ -183,9 +185,12 @@ std::string GameManager::Localizar(const std::string& cadenaOrigen) const {
     if (_idioma != "es") {
         if (const Cadena* cadena = _cadenas->Buscar(cadenaOrigen)) {
             if (const std::optional<std::string>* columna = cadena->Columna(_idioma)) {
-                if (!columna->has_value()) resultado.clear();  // the file left this language out
-                else if ((*columna)->empty()) resultado = " ";
-                else resultado = **columna;
+                if (!columna->has_value())
+                    resultado.clear();  // the file left this language out
+                else if ((*columna)->empty())
+                    resultado = " ";
+                else
+                    resultado = **columna;
             }
         }
     }
@@ -224,11 +229,11 @@ void ConfigurarGameManager(GameManager& gm, rt::Engine& engine) {
     // first spread (stickers 1 to 12); the rest lie one spread further. Thresholds run over the stars of
     // a whole play-through (15 games of 4 to 10 stars), the last ones needing a few games played again.
     gm.cromos = {
-        {"sun", 4, false, 0},        {"moon", 8, false, 0},      {"rocket", 12, false, 0},
-        {"whale", 16, false, 0},     {"octopus", 20, false, 0},  {"dinosaur", 25, false, 0},
-        {"dragon", 30, false, 0},    {"unicorn", 36, false, 0},  {"robot", 42, false, 0},
-        {"castle", 48, false, 0},    {"pirate_ship", 55, false, 0}, {"hot_air_balloon", 62, false, 0},
-        {"turtle", 70, false, 1},    {"butterfly", 80, false, 1}, {"rainbow", 95, false, 1},
+        {"sun", 4, false, 0},         {"moon", 8, false, 0},         {"rocket", 12, false, 0},
+        {"whale", 16, false, 0},      {"octopus", 20, false, 0},     {"dinosaur", 25, false, 0},
+        {"dragon", 30, false, 0},     {"unicorn", 36, false, 0},     {"robot", 42, false, 0},
+        {"castle", 48, false, 0},     {"pirate_ship", 55, false, 0}, {"hot_air_balloon", 62, false, 0},
+        {"turtle", 70, false, 1},     {"butterfly", 80, false, 1},   {"rainbow", 95, false, 1},
         {"tiko_star", 120, false, 1}, {"heart", 0, true, 1},  // the gift for rating the game
     };
 
@@ -243,32 +248,62 @@ void ConfigurarGameManager(GameManager& gm, rt::Engine& engine) {
 
     gm.Categorias = {
         Categoria(engine, "animales", "animals_",
-                  {{"dog", "Perro"}, {"cat", "Gato"}, {"cow", "Vaca"}, {"pig", "Cerdo"}, {"sheep", "Oveja"},
-                   {"duck", "Pato"}, {"rabbit", "Conejo"}, {"frog", "Rana"}, {"lion", "León"},
+                  {{"dog", "Perro"},
+                   {"cat", "Gato"},
+                   {"cow", "Vaca"},
+                   {"pig", "Cerdo"},
+                   {"sheep", "Oveja"},
+                   {"duck", "Pato"},
+                   {"rabbit", "Conejo"},
+                   {"frog", "Rana"},
+                   {"lion", "León"},
                    {"elephant", "Elefante"}}),
         Categoria(engine, "transportes", "transport_",
-                  {{"car", "Coche"}, {"bus", "Autobús"}, {"train", "Tren"}, {"plane", "Avión"}, {"boat", "Barco"},
-                   {"bicycle", "Bicicleta"}, {"helicopter", "Helicóptero"}, {"truck", "Camión"},
-                   {"tractor", "Tractor"}, {"rocket", "Cohete"}}),
+                  {{"car", "Coche"},
+                   {"bus", "Autobús"},
+                   {"train", "Tren"},
+                   {"plane", "Avión"},
+                   {"boat", "Barco"},
+                   {"bicycle", "Bicicleta"},
+                   {"helicopter", "Helicóptero"},
+                   {"truck", "Camión"},
+                   {"tractor", "Tractor"},
+                   {"rocket", "Cohete"}}),
         Categoria(engine, "frutas", "fruit_",
-                  {{"apple", "Manzana"}, {"banana", "Plátano"}, {"pear", "Pera"}, {"orange", "Naranja"},
-                   {"strawberry", "Fresa"}, {"grapes", "Uvas"}, {"cherries", "Cerezas"},
-                   {"watermelon", "Sandía"}, {"pineapple", "Piña"}, {"lemon", "Limón"}}),
+                  {{"apple", "Manzana"},
+                   {"banana", "Plátano"},
+                   {"pear", "Pera"},
+                   {"orange", "Naranja"},
+                   {"strawberry", "Fresa"},
+                   {"grapes", "Uvas"},
+                   {"cherries", "Cerezas"},
+                   {"watermelon", "Sandía"},
+                   {"pineapple", "Piña"},
+                   {"lemon", "Limón"}}),
     };
 
     // The colour orange is "Anaranjado": "Naranja" is the fruit, and one key has one translation.
     gm.Colores = {
-        {"Rojo", rt::Color::Hex("#e63946")},     {"Azul", rt::Color::Hex("#1d7bd8")},
-        {"Verde", rt::Color::Hex("#2a9d4b")},    {"Amarillo", rt::Color::Hex("#ffd60a")},
-        {"Morado", rt::Color::Hex("#8e44ad")},   {"Anaranjado", rt::Color::Hex("#f77f00")},
-        {"Rosa", rt::Color::Hex("#ff70a6")},     {"Negro", rt::Color::Hex("#2b2d42")},
+        {"Rojo", rt::Color::Hex("#e63946")},   {"Azul", rt::Color::Hex("#1d7bd8")},
+        {"Verde", rt::Color::Hex("#2a9d4b")},  {"Amarillo", rt::Color::Hex("#ffd60a")},
+        {"Morado", rt::Color::Hex("#8e44ad")}, {"Anaranjado", rt::Color::Hex("#f77f00")},
+        {"Rosa", rt::Color::Hex("#ff70a6")},   {"Negro", rt::Color::Hex("#2b2d42")},
     };
 
     gm.Puzles.NombreCategoria = "puzles";
-    for (const auto& [dibujo, clave] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"farm", "Granja"}, {"beach", "Playa"}, {"space", "Espacio"}, {"sea", "Mar"},
-             {"forest", "Bosque"}, {"city", "Ciudad"}, {"circus", "Circo"}, {"garden", "Jardín"},
-             {"snow", "Nieve"}, {"jungle", "Selva"}, {"castle", "Castillo"}, {"rainbow", "Arcoíris"}}) {
+    for (const auto& [dibujo, clave] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"farm", "Granja"},
+                                                                    {"beach", "Playa"},
+                                                                    {"space", "Espacio"},
+                                                                    {"sea", "Mar"},
+                                                                    {"forest", "Bosque"},
+                                                                    {"city", "Ciudad"},
+                                                                    {"circus", "Circo"},
+                                                                    {"garden", "Jardín"},
+                                                                    {"snow", "Nieve"},
+                                                                    {"jungle", "Selva"},
+                                                                    {"castle", "Castillo"},
+                                                                    {"rainbow", "Arcoíris"}}) {
         rt::SpriteRef imagen = engine.assets().GetSprite(std::string("puzzle_") + dibujo);
         gm.Puzles.Variantes.push_back({clave, imagen, imagen});
     }

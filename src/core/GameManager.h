@@ -26,7 +26,7 @@ class Engine;
 namespace tiko {
 
 class GameManager : public rt::Component {
-public:
+  public:
     static constexpr float kEsperaInicial = 1.f;  // seconds from start-up to the first scene
 
     GameManager() = default;
@@ -72,10 +72,10 @@ public:
     const std::string& NombreNivel() const;
 
     // ---- pictures and colours
-    CategoriaSO Sorteo(int tematica) const;          // theme clamped to 0..2, variants shuffled
-    VarianteSO ElementoAlAzar(int tematica) const;   // theme clamped to 0..2
-    CategoriaSO SorteoMemory(int parejas) const;     // puzzle pictures as pairs
-    std::vector<ColorJuego> SorteoColores() const;   // every colour once, shuffled
+    CategoriaSO Sorteo(int tematica) const;         // theme clamped to 0..2, variants shuffled
+    VarianteSO ElementoAlAzar(int tematica) const;  // theme clamped to 0..2
+    CategoriaSO SorteoMemory(int parejas) const;    // puzzle pictures as pairs
+    std::vector<ColorJuego> SorteoColores() const;  // every colour once, shuffled
     ColorJuego ColorAlAzar() const;
     // The picture `forma` of the category of the current stage (clamped to 0..2); past the end: the last.
     rt::SpriteRef ObtenerForma(int forma = 0) const;
@@ -100,7 +100,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void CargarPrimeraEscena(bool cinematicaVista);
 
     inline static GameManager* _instance = nullptr;

@@ -21,9 +21,13 @@ InputManager::~InputManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-InputManager* InputManager::Instance() { return _instance; }
+InputManager* InputManager::Instance() {
+    return _instance;
+}
 
-void InputManager::Awake() { _instance = this; }
+void InputManager::Awake() {
+    _instance = this;
+}
 
 void InputManager::Update() {
     rt::Engine& e = engine();
@@ -40,8 +44,10 @@ void InputManager::Update() {
     // A copy: a handler may change what the input holds (it never should, but a load may follow).
     const std::vector<rt::Touch> toques = input.touches();
     for (const rt::Touch& t : toques) {
-        if (t.phase == rt::TouchPhase::Began) Despachar(t.position, true);
-        else if (t.phase == rt::TouchPhase::Ended) Despachar(t.position, false);
+        if (t.phase == rt::TouchPhase::Began)
+            Despachar(t.position, true);
+        else if (t.phase == rt::TouchPhase::Ended)
+            Despachar(t.position, false);
     }
 }
 
@@ -57,7 +63,8 @@ bool InputManager::Despachar(rt::Vec2 pantalla, bool pulsacion) {
     };
     if (camara->orthographic) {
         const rt::Vec3 mundo = camara->ScreenToWorldPoint({pantalla.x, pantalla.y, 0});
-        for (rt::Collider2D* c : e.physics2D().OverlapPointAll({mundo.x, mundo.y}, _mascaraBotones)) anadir(c->gameObject());
+        for (rt::Collider2D* c : e.physics2D().OverlapPointAll({mundo.x, mundo.y}, _mascaraBotones))
+            anadir(c->gameObject());
     } else {
         const rt::Ray rayo = camara->ScreenPointToRay(pantalla);
         for (const rt::RaycastHit& h : e.physics3D().RaycastAll(rayo, kLargoRayo, _mascaraBotones))

@@ -14,7 +14,7 @@ namespace tiko {
 class BotonGenerico;
 
 class InputManager : public rt::Component {
-public:
+  public:
     InputManager();
     ~InputManager() override;
     InputManager(const InputManager&) = delete;
@@ -28,7 +28,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     // Offers one press (or release) at a screen point; true when a button handled it.
     bool Despachar(rt::Vec2 pantalla, bool pulsacion);
 

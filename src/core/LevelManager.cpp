@@ -13,7 +13,8 @@ namespace tiko {
 LevelManager::LevelManager() {
     // The level's animations sound their own moments (a star landing on the end panel).
     Expose("SonarEfecto", [](const rt::EventArg& arg) {
-        if (MusicManager* musica = MusicManager::Instance()) musica->PlayEfecto(arg.text, arg.number > 0 ? arg.number : 1.f);
+        if (MusicManager* musica = MusicManager::Instance())
+            musica->PlayEfecto(arg.text, arg.number > 0 ? arg.number : 1.f);
     });
 }
 
@@ -21,7 +22,9 @@ LevelManager::~LevelManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-LevelManager* LevelManager::Instance() { return _instance; }
+LevelManager* LevelManager::Instance() {
+    return _instance;
+}
 
 std::string LevelManager::_nombreEvento() const {
     const GameManager* gm = GameManager::Instance();
@@ -29,7 +32,9 @@ std::string LevelManager::_nombreEvento() const {
     return nombreAnaliticas + "E" + std::to_string(gm->Escenario()) + "N" + std::to_string(gm->Nivel());
 }
 
-void LevelManager::Awake() { _instance = this; }
+void LevelManager::Awake() {
+    _instance = this;
+}
 
 void LevelManager::PartidaTerminada() {
     const GameManager* gm = GameManager::Instance();
@@ -46,7 +51,9 @@ void LevelManager::SaltarTutorial() {}
 
 void LevelManager::IrAMenu(const std::string&) {}
 
-void LevelManager::EscapePulsado() { SetPausa(!_estadoPausa); }
+void LevelManager::EscapePulsado() {
+    SetPausa(!_estadoPausa);
+}
 
 void LevelManager::Abandonar(const std::string& escena) {
     Analitica("Abandona", SegundosJugados());
@@ -106,6 +113,8 @@ int LevelManager::SegundosJugados() const {
     return static_cast<int>(std::floor(engine().time().time() - _tiempoInicial));
 }
 
-rt::Animator* LevelManager::AnimadorNivel() const { return gameObject().GetComponent<rt::Animator>(); }
+rt::Animator* LevelManager::AnimadorNivel() const {
+    return gameObject().GetComponent<rt::Animator>();
+}
 
 }  // namespace tiko

@@ -18,7 +18,7 @@ class Animator;
 namespace tiko {
 
 class LevelManager : public rt::Component {
-public:
+  public:
     // Seconds between asking for a pause and stopping the clock: the pause window opens meanwhile.
     static constexpr float kRetrasoPausa = 0.4f;
     // Seconds between leaving and the load of the next scene: the exit transition plays meanwhile.
@@ -65,7 +65,7 @@ public:
     // The scene asked for by the last exit (empty before one).
     const std::string& EscenaDestino() const { return _escenaDestino; }
 
-protected:
+  protected:
     // The shell's pause, for a game's SetPausa. Refused while the window is opening or play has not
     // started. Pausing opens "VentanaPausa" (bool "Pausa"), pauses the in-game music and stops the
     // clock after kRetrasoPausa; resuming closes the window, restarts the clock and the music.
@@ -82,7 +82,7 @@ protected:
     bool _jugando = false;
     float _tiempoInicial = 0;  // game time (Time::time) at which play started
 
-private:
+  private:
     bool _pausando = false;
     std::string _escenaDestino;
 

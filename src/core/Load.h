@@ -6,7 +6,7 @@
 namespace tiko {
 
 class Load : public rt::Component {
-public:
+  public:
     float rotateSpeed = 80.f;  // degrees per second
 
     void Update() override;

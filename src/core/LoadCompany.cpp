@@ -4,7 +4,9 @@
 
 namespace tiko {
 
-LoadCompany::LoadCompany() { Expose("CargaRetardada", [this] { CargaRetardada(); }); }
+LoadCompany::LoadCompany() {
+    Expose("CargaRetardada", [this] { CargaRetardada(); });
+}
 
 void LoadCompany::Start() {
     _carga = engine().scenes().LoadSceneAsync(kEscenaLogo);

@@ -14,13 +14,13 @@ class Transform;
 namespace tiko {
 
 class LoadCompany : public rt::Component {
-public:
+  public:
     static constexpr const char* kEscenaLogo = "company";
 
     LoadCompany();
 
-    float rotateSpeed = 80.f;             // degrees per second
-    rt::Transform* _loading = nullptr;    // the icon to spin (set in the scene)
+    float rotateSpeed = 80.f;           // degrees per second
+    rt::Transform* _loading = nullptr;  // the icon to spin (set in the scene)
 
     // Lets the loaded logo scene replace this one (a timeline hook of the loading scene).
     void CargaRetardada();
@@ -29,7 +29,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     std::shared_ptr<rt::AsyncSceneLoad> _carga;
 };
 

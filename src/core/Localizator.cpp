@@ -48,8 +48,10 @@ void Localizator::Localizar(const std::string& cadena) {
     }
     if (!hayEtiqueta || !_gm) return;
 
-    if (!cadena.empty()) _textoInicial = cadena;
-    else if (_textoInicial.empty()) _textoInicial = _eftm->text();
+    if (!cadena.empty())
+        _textoInicial = cadena;
+    else if (_textoInicial.empty())
+        _textoInicial = _eftm->text();
     const std::string& clave = _textoInicial;
 
     // A quoted key keeps its quotes around the translation of what is inside them.
@@ -66,10 +68,14 @@ void Localizator::Localizar(const std::string& cadena) {
         break;
     }
     if (tamano == 0) {
-        if (idioma == "cs" || idioma == "ct") tamano = _fontsizeAsia;
-        else if (idioma == "ru") tamano = _fontsizeRuso;
-        else if (idioma == "ko") tamano = _fontsizeCorea;
-        else tamano = _fontsizeNormal;
+        if (idioma == "cs" || idioma == "ct")
+            tamano = _fontsizeAsia;
+        else if (idioma == "ru")
+            tamano = _fontsizeRuso;
+        else if (idioma == "ko")
+            tamano = _fontsizeCorea;
+        else
+            tamano = _fontsizeNormal;
     }
     _eftm->characterSize = tamano;
 

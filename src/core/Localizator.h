@@ -25,7 +25,7 @@ struct SizeByLanguage {
 };
 
 class Localizator : public rt::Component {
-public:
+  public:
     static constexpr float kFactorAsia = 1.5f;
     static constexpr float kFactorRuso = 1.15f;
     static constexpr float kFactorCorea = 1.2f;
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void Start() override;
 
-private:
+  private:
     bool Preparar();  // finds the label and takes its designed sizes, once
 
     std::string _textoInicial;

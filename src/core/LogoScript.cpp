@@ -18,15 +18,15 @@ void LogoScript::Awake() {
 }
 
 void LogoScript::Start() {
-    StartSequence(rt::Sequence()
-                      .Do([this] { Sonar(_musicaEntrada); })
-                      .Wait(kRetrasoVoz)
-                      .Do([this] { Sonar(_vozEntrada); }));
+    StartSequence(
+        rt::Sequence().Do([this] { Sonar(_musicaEntrada); }).Wait(kRetrasoVoz).Do([this] { Sonar(_vozEntrada); }));
     engine().DontDestroyOnLoad(gameObject());
     Invoke("DestruirLogo", kVidaLogo, [this] { DestruirLogo(); });
     engine().application().KeepScreenOn(true);
 }
 
-void LogoScript::DestruirLogo() { engine().Destroy(gameObject()); }
+void LogoScript::DestruirLogo() {
+    engine().Destroy(gameObject());
+}
 
 }  // namespace tiko

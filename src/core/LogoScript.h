@@ -12,7 +12,7 @@ class AudioSource;
 namespace tiko {
 
 class LogoScript : public rt::Component {
-public:
+  public:
     static constexpr float kRetrasoVoz = 2.5f;
     static constexpr float kVidaLogo = 7.f;
 
@@ -22,7 +22,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void DestruirLogo();
 };
 

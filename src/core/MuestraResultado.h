@@ -15,7 +15,7 @@ class TextMesh;
 namespace tiko {
 
 class MuestraResultado : public rt::Component {
-public:
+  public:
     // Set in the scene; when left empty they are looked up: the animator on this object, the first
     // label below it, and the picture of the child "Tick".
     rt::Animator* _animator = nullptr;

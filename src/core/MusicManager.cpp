@@ -25,9 +25,13 @@ MusicManager::~MusicManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-MusicManager* MusicManager::Instance() { return _instance; }
+MusicManager* MusicManager::Instance() {
+    return _instance;
+}
 
-void MusicManager::Awake() { _instance = this; }
+void MusicManager::Awake() {
+    _instance = this;
+}
 
 void MusicManager::OnEnable() {
     if (_suscrito) return;  // it stays subscribed for its whole life
@@ -75,37 +79,65 @@ void MusicManager::EfectoAlAzar(const std::vector<rt::ClipRef>& clips, float vol
     Efecto(clips[static_cast<size_t>(engine().random().Range(0, static_cast<int>(clips.size())))], volumen);
 }
 
-void MusicManager::PlayAcierto() { Efecto(Acierto, 0.8f); }
-void MusicManager::PlayError() { Efecto(Error, 0.8f); }
-void MusicManager::PlayAlegria() { EfectoAlAzar(Alegria, 0.7f); }
+void MusicManager::PlayAcierto() {
+    Efecto(Acierto, 0.8f);
+}
+void MusicManager::PlayError() {
+    Efecto(Error, 0.8f);
+}
+void MusicManager::PlayAlegria() {
+    EfectoAlAzar(Alegria, 0.7f);
+}
 void MusicManager::PlayAlegriaGrande() {
     for (const rt::ClipRef& c : Alegria) Efecto(c, 1.f);
 }
-void MusicManager::PlayDecepcion() { EfectoAlAzar(Decepcion, 1.f); }
-void MusicManager::PlayComiendo() { EfectoAlAzar(Comiendo, 0.7f); }
-void MusicManager::PlayAnimalejo() { EfectoAlAzar(Animalejos, 1.f); }
+void MusicManager::PlayDecepcion() {
+    EfectoAlAzar(Decepcion, 1.f);
+}
+void MusicManager::PlayComiendo() {
+    EfectoAlAzar(Comiendo, 0.7f);
+}
+void MusicManager::PlayAnimalejo() {
+    EfectoAlAzar(Animalejos, 1.f);
+}
 void MusicManager::PlaySusto() {
     if (Animalejos.size() >= 5) Efecto(Animalejos[4], 1.f);
 }
-void MusicManager::PlayRisaTiko() { EfectoAlAzar(RisaTiko, 0.5f); }
-void MusicManager::PlayTikoEsperando() { Efecto(TikoEsperando, 0.4f); }
-void MusicManager::PlayCostalada() { Efecto(Costalada, 1.8f); }
-void MusicManager::PlayPompa() { Efecto(Pompa, 2.f); }
+void MusicManager::PlayRisaTiko() {
+    EfectoAlAzar(RisaTiko, 0.5f);
+}
+void MusicManager::PlayTikoEsperando() {
+    Efecto(TikoEsperando, 0.4f);
+}
+void MusicManager::PlayCostalada() {
+    Efecto(Costalada, 1.8f);
+}
+void MusicManager::PlayPompa() {
+    Efecto(Pompa, 2.f);
+}
 void MusicManager::PlayCoco() {
     if (!_sonido || sonandoCoco) return;
     sonandoCoco = true;
     Efecto(CocoExplosion, 2.f);
     Invoke("ResetCoco", 0.5f, [this] { ResetCoco(); });
 }
-void MusicManager::PlayWhose() { Efecto(Whoses, 2.5f); }
-void MusicManager::PlaySilbato() { Efecto(Silbato, 0.8f); }
-void MusicManager::PlayLogo() { Efecto(Vantok, 1.f); }
+void MusicManager::PlayWhose() {
+    Efecto(Whoses, 2.5f);
+}
+void MusicManager::PlaySilbato() {
+    Efecto(Silbato, 0.8f);
+}
+void MusicManager::PlayLogo() {
+    Efecto(Vantok, 1.f);
+}
 void MusicManager::PlayEfecto(const std::string& nombre, float volumen) {
     if (!_sonido) return;
     Efecto(engine().assets().GetClip(nombre), volumen);
 }
 
-void MusicManager::ResetCoco() { sonandoCoco = false; }
+void MusicManager::ResetCoco() {
+    sonandoCoco = false;
+}
 
 // ---------------------------------------------------------------- music
 
@@ -144,9 +176,13 @@ void MusicManager::PrepararClip(rt::AudioSource* fuente) {
     if (!fuente->clip) fuente->clip = engine().assets().GetClip(fuente->gameObject().name());
 }
 
-void MusicManager::PlayMenu() { MusicIn(MenuMusic); }
+void MusicManager::PlayMenu() {
+    MusicIn(MenuMusic);
+}
 
-void MusicManager::PlayPuzzle() { MusicIn(PuzzleMusic); }
+void MusicManager::PlayPuzzle() {
+    MusicIn(PuzzleMusic);
+}
 
 bool MusicManager::EsSeleccion(const rt::AudioSource* source) const {
     return source && std::find(SelectionMusic.begin(), SelectionMusic.end(), source) != SelectionMusic.end();
@@ -168,11 +204,17 @@ void MusicManager::JingleYDespues(rt::AudioSource* jingle) {
     Invoke("PlayPostVictory", jingle->clipLength(), [this] { PlayPostVictory(); });
 }
 
-void MusicManager::PlayVictory() { JingleYDespues(Victory); }
+void MusicManager::PlayVictory() {
+    JingleYDespues(Victory);
+}
 
-void MusicManager::PlayDerrota() { JingleYDespues(Derrota); }
+void MusicManager::PlayDerrota() {
+    JingleYDespues(Derrota);
+}
 
-void MusicManager::PlayPostVictory() { MusicIn(PostVictory, false, true); }
+void MusicManager::PlayPostVictory() {
+    MusicIn(PostVictory, false, true);
+}
 
 void MusicManager::StopAll() {
     if (current) current->Stop();

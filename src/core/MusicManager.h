@@ -18,7 +18,7 @@ class AudioSource;
 namespace tiko {
 
 class MusicManager : public rt::Component {
-public:
+  public:
     MusicManager();
     ~MusicManager() override;
     MusicManager(const MusicManager&) = delete;
@@ -100,7 +100,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Efecto(const rt::ClipRef& clip, float volumen);
     void EfectoAlAzar(const std::vector<rt::ClipRef>& clips, float volumen);
     void JingleYDespues(rt::AudioSource* jingle);

@@ -6,7 +6,7 @@
 namespace tiko {
 
 class SkipTutorial : public BotonGenerico {
-public:
+  public:
     bool ProcesarPulsacion() override;
 };
 

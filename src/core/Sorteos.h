@@ -6,7 +6,7 @@
 namespace tiko {
 
 class Sorteos {
-public:
+  public:
     // A random sequence of numElementos * (repeticiones + 1) values in which each of 0..numElementos-1
     // occurs exactly repeticiones + 1 times. Empty for numElementos <= 0.
     static std::vector<int> SorteoPosiciones(int numElementos, int repeticiones = 0);

@@ -8,9 +8,9 @@
 namespace tiko {
 
 class Vida : public rt::Component {
-public:
-    static constexpr float kGravedad = 30.f;      // world units per second squared
-    static constexpr float kTiempoCaida = 2.f;    // seconds until the icon is hidden
+  public:
+    static constexpr float kGravedad = 30.f;    // world units per second squared
+    static constexpr float kTiempoCaida = 2.f;  // seconds until the icon is hidden
 
     float _velocidadHorizontal = -1.f;
     float _velocidadVertical = 5.f;
@@ -22,7 +22,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     float _tiempoCayendo = 0;
     bool _cayendo = false;
     rt::Vec3 _pos{};

@@ -11,9 +11,13 @@ Vidas::~Vidas() {
     if (_instance == this) _instance = nullptr;
 }
 
-Vidas* Vidas::Instance() { return _instance; }
+Vidas* Vidas::Instance() {
+    return _instance;
+}
 
-void Vidas::Awake() { _instance = this; }
+void Vidas::Awake() {
+    _instance = this;
+}
 
 int Vidas::QuitarVida() {
     if (_vidasRestantes <= 0 || _sinVidas) return _vidasRestantes;

@@ -11,7 +11,7 @@ namespace tiko {
 class Vida;
 
 class Vidas : public rt::Component {
-public:
+  public:
     Vidas();
     ~Vidas() override;
     Vidas(const Vidas&) = delete;
@@ -31,7 +31,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     int _vidasRestantes = 3;
     bool _sinVidas = false;
 

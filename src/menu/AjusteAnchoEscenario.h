@@ -8,7 +8,7 @@
 namespace tiko {
 
 class AjusteAnchoEscenario : public rt::Component {
-public:
+  public:
     static constexpr float kAnchoDibujado = 20.f;  // the view the art is drawn for plus the gap
 
     void Start() override;

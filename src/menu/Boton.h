@@ -17,11 +17,11 @@ namespace tiko {
 class MenuManager;
 
 class Boton : public BotonGenerico {
-public:
-    std::string Entrada;      // "Minijuego1" ... "Minijuego6": the game's entry for the menu
-    int Escenario = 0;        // the stage it stands on
-    int Tematica = 0;         // theme handed to the game: 0 animals, 1 transport, 2 fruit
-    int activationOrder = 0;  // 0 to 14 along the stages; stage s holds 3s, 3s + 1 and 3s + 2
+  public:
+    std::string Entrada;                // "Minijuego1" ... "Minijuego6": the game's entry for the menu
+    int Escenario = 0;                  // the stage it stands on
+    int Tematica = 0;                   // theme handed to the game: 0 animals, 1 transport, 2 fruit
+    int activationOrder = 0;            // 0 to 14 along the stages; stage s holds 3s, 3s + 1 and 3s + 2
     rt::GameObject* candado = nullptr;  // the padlock shown while the game is locked
 
     bool Activado() const { return activado; }
@@ -30,7 +30,7 @@ public:
     // Decides once per menu load whether the game is open (the scene puts the button on the buttons' layer).
     void Start() override;
 
-private:
+  private:
     MenuManager* _menuManager = nullptr;
     bool activado = false;
     rt::Animator* _anim = nullptr;

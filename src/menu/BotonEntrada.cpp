@@ -4,8 +4,12 @@
 
 namespace tiko {
 
-void BotonEntrada::Start() { _menuManager = MenuManager::Instance(); }
+void BotonEntrada::Start() {
+    _menuManager = MenuManager::Instance();
+}
 
-bool BotonEntrada::ProcesarPulsacion() { return _menuManager && _menuManager->EntradaMenu(Entrada); }
+bool BotonEntrada::ProcesarPulsacion() {
+    return _menuManager && _menuManager->EntradaMenu(Entrada);
+}
 
 }  // namespace tiko

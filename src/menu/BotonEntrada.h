@@ -10,14 +10,14 @@ namespace tiko {
 class MenuManager;
 
 class BotonEntrada : public BotonGenerico {
-public:
+  public:
     std::string Entrada;
 
     bool ProcesarPulsacion() override;
     // Takes the menu (the scene puts the button on the buttons' layer).
     void Start() override;
 
-private:
+  private:
     MenuManager* _menuManager = nullptr;
 };
 

@@ -9,6 +9,8 @@ void BotonIdioma::Start() {
     if (rt::GameObject* menu = engine().Find("MenuManager")) _menuManager = menu->GetComponent<MenuManager>();
 }
 
-bool BotonIdioma::ProcesarPulsacion() { return _menuManager && _menuManager->CambiarIdioma(Idioma); }
+bool BotonIdioma::ProcesarPulsacion() {
+    return _menuManager && _menuManager->CambiarIdioma(Idioma);
+}
 
 }  // namespace tiko

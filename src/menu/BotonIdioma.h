@@ -10,14 +10,14 @@ namespace tiko {
 class MenuManager;
 
 class BotonIdioma : public BotonGenerico {
-public:
+  public:
     std::string Idioma;  // a language code of the string table
 
     bool ProcesarPulsacion() override;
     // Finds the menu by its object's name (the scene puts the button on the buttons' layer).
     void Start() override;
 
-private:
+  private:
     MenuManager* _menuManager = nullptr;
 };
 

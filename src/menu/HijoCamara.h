@@ -7,7 +7,7 @@
 namespace tiko {
 
 class HijoCamara : public rt::Component {
-public:
+  public:
     void Start() override;
 };
 

@@ -16,11 +16,11 @@ namespace tiko {
 class Localizator;
 
 class IndicadorEscena : public rt::Component {
-public:
-    rt::GameObject* pivoteElementos = nullptr;   // the indicator's visible part
+  public:
+    rt::GameObject* pivoteElementos = nullptr;  // the indicator's visible part
     Localizator* stageTitle = nullptr;
-    std::vector<rt::SpriteRenderer*> luces;      // one per stage, in stage order
-    std::vector<std::string> stageNames;         // string-table keys, one title per stage
+    std::vector<rt::SpriteRenderer*> luces;  // one per stage, in stage order
+    std::vector<std::string> stageNames;     // string-table keys, one title per stage
 
     void SetVisible(bool visible);
     // Lights the light of stage `escenario` alone and shows its title.

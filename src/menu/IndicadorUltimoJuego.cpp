@@ -16,7 +16,9 @@ void IndicadorUltimoJuego::RegistrarUltimoJuego(rt::GameObject& boton, int escen
     _escenarioUltimoJuego = escenario;
 }
 
-void IndicadorUltimoJuego::Awake() { _instance = this; }
+void IndicadorUltimoJuego::Awake() {
+    _instance = this;
+}
 
 void IndicadorUltimoJuego::OnDisable() {
     if (_instance == this) _instance = nullptr;

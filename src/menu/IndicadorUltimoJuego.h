@@ -17,7 +17,7 @@ class SpriteRenderer;
 namespace tiko {
 
 class IndicadorUltimoJuego : public rt::Component {
-public:
+  public:
     ~IndicadorUltimoJuego() override;
 
     static IndicadorUltimoJuego* Instance() { return _instance; }
@@ -35,7 +35,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void IrAlBoton();
 
     static inline IndicadorUltimoJuego* _instance = nullptr;

@@ -12,7 +12,6 @@
 #include "menu/IndicadorEscena.h"
 #include "menu/StageManager.h"
 #include "menu/TouchCamera.h"
-#include "rewards/ContadorEstrellas.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
@@ -22,6 +21,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "rewards/ContadorEstrellas.h"
 
 namespace tiko {
 
@@ -57,10 +57,14 @@ bool LeerEdad(const std::string& texto, int& edad) {
 
 const char* ClaveNivel(int nivel) {
     switch (nivel) {
-        case 0: return TextosJuego::Basico;
-        case 1: return TextosJuego::Intermedio;
-        case 2: return TextosJuego::Dificil;
-        default: return nullptr;
+        case 0:
+            return TextosJuego::Basico;
+        case 1:
+            return TextosJuego::Intermedio;
+        case 2:
+            return TextosJuego::Dificil;
+        default:
+            return nullptr;
     }
 }
 
@@ -83,7 +87,9 @@ MenuManager::~MenuManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-void MenuManager::Awake() { _instance = this; }
+void MenuManager::Awake() {
+    _instance = this;
+}
 
 int MenuManager::Escenario() const {
     const GameManager* gm = GameManager::Instance();
@@ -94,7 +100,9 @@ void MenuManager::SetEscenario(int valor) {
     if (GameManager* gm = GameManager::Instance()) gm->SetEscenario(valor);
 }
 
-std::string MenuManager::TextoEdad() const { return _textoEdad ? _textoEdad->text() : std::string(); }
+std::string MenuManager::TextoEdad() const {
+    return _textoEdad ? _textoEdad->text() : std::string();
+}
 
 // ---- set-up
 
@@ -105,8 +113,7 @@ void MenuManager::Start() {
 
     rt::Camera* camara = e.mainCamera();
     const float alto = static_cast<float>(e.screenHeight());
-    if (camara && alto > 0)
-        screenWidth = camara->orthographicSize * static_cast<float>(e.screenWidth()) * 2.f / alto;
+    if (camara && alto > 0) screenWidth = camara->orthographicSize * static_cast<float>(e.screenWidth()) * 2.f / alto;
 
     // The stages stand one screen width and a gap apart, from x = 20 on.
     const auto& stages = StageManager::stageManagers();
@@ -157,7 +164,8 @@ void MenuManager::Start() {
     _gm->SetEscenario(_gm->Escenario());  // starts the music of the place
     ActualizarBotonSilencio();
 
-    if (_gm->Edad() != 0) MostrarEdadGuardada();
+    if (_gm->Edad() != 0)
+        MostrarEdadGuardada();
     else {
         if (_textoEdad) _textoEdad->SetText("");
         if (_meshTextoEdad) _meshTextoEdad->SetEnabled(false);
@@ -267,8 +275,10 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
                 engine().application().OpenLink(kEnlaceMasJuegos);
                 consumido = true;
             } else if (entrada == "audio-config") {
-                if (_mm) _mm->SetSonido(!_mm->Sonido());
-                else DatosJuego::SetSonido(!DatosJuego::Sonido());
+                if (_mm)
+                    _mm->SetSonido(!_mm->Sonido());
+                else
+                    DatosJuego::SetSonido(!DatosJuego::Sonido());
                 ActualizarBotonSilencio();
                 consumido = true;
             } else if (entrada == "atras-config") {
@@ -303,7 +313,9 @@ void MenuManager::Salir(const std::string& escena) {
     Invoke("CargarEscena", kRetrasoSalida, [this] { CargarEscena(); });
 }
 
-void MenuManager::CargarEscena() { engine().scenes().LoadScene(_escena); }
+void MenuManager::CargarEscena() {
+    engine().scenes().LoadScene(_escena);
+}
 
 // ---- the age keypad
 
@@ -420,8 +432,9 @@ void MenuManager::ColocarCamara() {
         if (camara) camara->transform().SetLocalPosition({kPosicionPrincipal, 0, -10});
         return;
     }
-    const float x = escenario < static_cast<int>(posicionesCamara.size()) ? posicionesCamara[static_cast<size_t>(escenario)]
-                                                                         : kPrimerEscenario;
+    const float x = escenario < static_cast<int>(posicionesCamara.size())
+                        ? posicionesCamara[static_cast<size_t>(escenario)]
+                        : kPrimerEscenario;
     if (camara) camara->transform().SetLocalPosition({x, 0, -10});
     ActivarArrastre(true);
     estado = EstadoMenu::Escenarios;
@@ -433,7 +446,8 @@ void MenuManager::MoverAEscenario(int nuevoEscenario) {
     if (nuevoEscenario < 0 || nuevoEscenario >= static_cast<int>(StageManager::stageManagers().size())) return;
     if (nuevoEscenario >= static_cast<int>(posicionesCamara.size())) return;
     SetEscenario(nuevoEscenario);
-    if (TouchCamera* tc = TouchCamera::Instance()) tc->GoToOtherPosition(posicionesCamara[static_cast<size_t>(nuevoEscenario)]);
+    if (TouchCamera* tc = TouchCamera::Instance())
+        tc->GoToOtherPosition(posicionesCamara[static_cast<size_t>(nuevoEscenario)]);
     if (indicadorEscena) indicadorEscena->SetLuzEncendida(nuevoEscenario);
 }
 

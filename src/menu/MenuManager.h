@@ -34,11 +34,11 @@ class Localizator;
 class MusicManager;
 
 class MenuManager : public rt::Component {
-public:
-    static constexpr float kRetrasoSalida = 1.5f;   // exit animation before a scene load
-    static constexpr float kRetrasoEdad = 3.f;      // age keypad closing before the stages open
-    static constexpr float kPrimerEscenario = 20.f; // camera x of stage 0
-    static constexpr float kSeparacion = 4.f;       // gap between stages beyond one screen width
+  public:
+    static constexpr float kRetrasoSalida = 1.5f;       // exit animation before a scene load
+    static constexpr float kRetrasoEdad = 3.f;          // age keypad closing before the stages open
+    static constexpr float kPrimerEscenario = 20.f;     // camera x of stage 0
+    static constexpr float kSeparacion = 4.f;           // gap between stages beyond one screen width
     static constexpr float kPosicionPrincipal = -30.f;  // camera x of the main screen
     // Link names given to the platform (their addresses are configuration).
     static constexpr const char* kEnlaceJuego = "pagina-juego";
@@ -107,7 +107,7 @@ public:
     void Update() override;
     void OnTriggerEnter2D(rt::Collider2D& other) override;
 
-private:
+  private:
     void Maquina(const std::string& entrada, bool& consumido);
     void Salir(const std::string& escena);
     void TeclaEdad(const std::string& entrada, bool& consumido);

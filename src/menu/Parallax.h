@@ -10,7 +10,7 @@
 namespace tiko {
 
 class Parallax : public rt::Component {
-public:
+  public:
     std::vector<ParallaxLayer> layers;  // set in the scene
 
     // The camera moved by `movement` this frame.

@@ -21,14 +21,18 @@ void StageManager::Awake() {
     _stageManagers[stageNumber] = this;
 }
 
-void StageManager::Start() { ComprobarDesbloqueo(); }
+void StageManager::Start() {
+    ComprobarDesbloqueo();
+}
 
 bool StageManager::ComprobarDesbloqueo() {
     SetDesbloqueado(GameManager::Instance() != nullptr);
     return Desbloqueado();
 }
 
-bool StageManager::IntentarAbrirJuego(int /*numeroJuego*/) { return Desbloqueado(); }
+bool StageManager::IntentarAbrirJuego(int /*numeroJuego*/) {
+    return Desbloqueado();
+}
 
 void StageManager::ColocarStage(rt::Vec3 cameraPosition, float screenWidth) {
     const float centro = cameraPosition.x + screenWidth * 0.5f;

@@ -11,7 +11,7 @@
 namespace tiko {
 
 class StageManager : public rt::Component {
-public:
+  public:
     int stageNumber = 0;  // 0 for the first stage right of the main screen; numbers run from 0 without gaps
 
     ~StageManager() override;
@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     bool desbloqueado = false;
     int _numeroRegistrado = -1;  // the number it is registered under (stageNumber when it woke)
 

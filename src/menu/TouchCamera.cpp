@@ -10,8 +10,8 @@
 namespace tiko {
 
 namespace {
-constexpr float kDepth = 10.f;          // the world plane the finger moves, in front of the camera
-constexpr float kThrowTime = 0.5f;      // seconds of the last speed added to the snap position
+constexpr float kDepth = 10.f;      // the world plane the finger moves, in front of the camera
+constexpr float kThrowTime = 0.5f;  // seconds of the last speed added to the snap position
 constexpr float kArrived = 0.01f;
 }  // namespace
 
@@ -19,7 +19,9 @@ TouchCamera::~TouchCamera() {
     if (_instance == this) _instance = nullptr;
 }
 
-void TouchCamera::Awake() { _instance = this; }
+void TouchCamera::Awake() {
+    _instance = this;
+}
 
 float TouchCamera::WorldX(rt::Vec3 screen) const {
     const rt::Camera* cam = engine().mainCamera();
@@ -27,7 +29,9 @@ float TouchCamera::WorldX(rt::Vec3 screen) const {
     return cam->ScreenToWorldPoint({screen.x, screen.y, kDepth}).x;
 }
 
-float TouchCamera::CameraX() const { return transform().position().x; }
+float TouchCamera::CameraX() const {
+    return transform().position().x;
+}
 
 void TouchCamera::SetCameraX(float x) {
     rt::Vec3 p = transform().position();
@@ -44,8 +48,10 @@ void TouchCamera::Update() {
     const rt::Input& input = engine().input();
     if (fingerId >= 0) {
         if (const rt::Touch* t = input.FindTouch(fingerId)) {
-            if (t->phase == rt::TouchPhase::Ended || t->phase == rt::TouchPhase::Canceled) Release();
-            else Drag({t->position.x, t->position.y, 0});
+            if (t->phase == rt::TouchPhase::Ended || t->phase == rt::TouchPhase::Canceled)
+                Release();
+            else
+                Drag({t->position.x, t->position.y, 0});
         } else if (input.GetMouseButton() || input.GetMouseButtonUp()) {
             Drag({input.mousePosition().x, input.mousePosition().y, 0});
         } else {
@@ -106,25 +112,27 @@ void TouchCamera::GoToPosition(float targetPosition) {
     StopGlide();
     _glideTarget = targetPosition;
     _glideFirstStep = true;
-    _glide = StartSequence(rt::Sequence()
-                               .NextFrame()
-                               .Do([this] {
-                                   float speed = std::fabs(lastSpeed);
-                                   if (speed < autoSpeed) speed = autoSpeed;
-                                   else if (speed > maxSpeed) speed = maxSpeed;
-                                   _glideSpeed = speed;
-                                   lastSpeed = 0;
-                               })
-                               .While([this] {
-                                   if (!_glideFirstStep && std::fabs(CameraX() - _glideTarget) <= kArrived) {
-                                       SetCameraX(_glideTarget);
-                                       return false;
-                                   }
-                                   _glideFirstStep = false;
-                                   SetCameraX(rt::MoveTowards(CameraX(), _glideTarget,
-                                                              _glideSpeed * engine().time().deltaTime()));
-                                   return true;
-                               }));
+    _glide = StartSequence(
+        rt::Sequence()
+            .NextFrame()
+            .Do([this] {
+                float speed = std::fabs(lastSpeed);
+                if (speed < autoSpeed)
+                    speed = autoSpeed;
+                else if (speed > maxSpeed)
+                    speed = maxSpeed;
+                _glideSpeed = speed;
+                lastSpeed = 0;
+            })
+            .While([this] {
+                if (!_glideFirstStep && std::fabs(CameraX() - _glideTarget) <= kArrived) {
+                    SetCameraX(_glideTarget);
+                    return false;
+                }
+                _glideFirstStep = false;
+                SetCameraX(rt::MoveTowards(CameraX(), _glideTarget, _glideSpeed * engine().time().deltaTime()));
+                return true;
+            }));
 }
 
 }  // namespace tiko

@@ -10,7 +10,7 @@
 namespace tiko {
 
 class TouchCamera : public rt::Component {
-public:
+  public:
     TouchCamera() = default;
     ~TouchCamera() override;
     TouchCamera(const TouchCamera&) = delete;
@@ -18,11 +18,11 @@ public:
 
     static TouchCamera* Instance() { return _instance; }
 
-    bool active = true;     // dragging and gliding allowed (the menu allows it only on the stages)
-    float maxSpeed = 2.f;   // drag speed limit, world units per second; also the glide's upper bound
-    float autoSpeed = 20.f; // the glide's lower bound
-    float maxMovement = 0;  // largest move allowed in the current frame
-    float dragPoint = 0;    // world x under the finger when it touched down
+    bool active = true;      // dragging and gliding allowed (the menu allows it only on the stages)
+    float maxSpeed = 2.f;    // drag speed limit, world units per second; also the glide's upper bound
+    float autoSpeed = 20.f;  // the glide's lower bound
+    float maxMovement = 0;   // largest move allowed in the current frame
+    float dragPoint = 0;     // world x under the finger when it touched down
     rt::Vec3 cameraPosition{};
     float lastMovement = 0;  // the camera's move in the last drag frame
     float lastSpeed = 0;     // lastMovement per second: the throw
@@ -44,7 +44,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     float WorldX(rt::Vec3 screen) const;
     float CameraX() const;
     void SetCameraX(float x);

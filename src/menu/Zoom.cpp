@@ -24,7 +24,8 @@ void Zoom::Update() {
     const rt::Vec3 before = transform().position();
     transform().SetPosition(rt::Vec3::Lerp(_startPosition, _targetPosition, _progress));
     if (_camera) _camera->orthographicSize = rt::Lerp(_startSize, _targetSize, _progress);
-    if (Parallax* parallax = gameObject().GetComponent<Parallax>()) parallax->MoveLayers(transform().position() - before);
+    if (Parallax* parallax = gameObject().GetComponent<Parallax>())
+        parallax->MoveLayers(transform().position() - before);
     if (_progress < 1.f) return;
     _progress = 0;
     _zooming = false;

@@ -15,7 +15,7 @@ class Camera;
 namespace tiko {
 
 class Zoom : public rt::Component {
-public:
+  public:
     float ZoomTime = 1.f;  // seconds
 
     // Called once each time a zoom ends.
@@ -28,7 +28,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     rt::Camera* _camera = nullptr;
     rt::Vec3 _startPosition{}, _targetPosition{};
     float _startSize = 0, _targetSize = 0;

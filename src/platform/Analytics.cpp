@@ -14,9 +14,12 @@ void Analytics::CustomEvent(const std::string& name, const AnalyticsParams& para
     w.BeginObject().Key("time").Number(now_).Key("event").String(name).Key("params").BeginObject();
     for (const auto& [k, v] : params) {
         w.Key(k);
-        if (const int* i = std::get_if<int>(&v)) w.Int(*i);
-        else if (const float* f = std::get_if<float>(&v)) w.Number(*f);
-        else w.String(std::get<std::string>(v));
+        if (const int* i = std::get_if<int>(&v))
+            w.Int(*i);
+        else if (const float* f = std::get_if<float>(&v))
+            w.Number(*f);
+        else
+            w.String(std::get<std::string>(v));
     }
     w.EndObject().EndObject();
     std::ofstream out(path_, std::ios::app);

@@ -19,7 +19,7 @@ struct AnalyticsEvent {
 };
 
 class Analytics {
-public:
+  public:
     // An empty path keeps events in memory only.
     explicit Analytics(std::string filePath) : path_(std::move(filePath)) {}
     void CustomEvent(const std::string& name, const AnalyticsParams& params = {});
@@ -27,7 +27,7 @@ public:
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     void SetClock(float seconds) { now_ = seconds; }
 
-private:
+  private:
     std::string path_;
     std::vector<AnalyticsEvent> events_;
     float now_ = 0;

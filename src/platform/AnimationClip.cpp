@@ -14,9 +14,12 @@ float Curve::Evaluate(float time) const {
             const float span = b.time - a.time;
             const float t = span > 0 ? (time - a.time) / span : 1.f;
             switch (a.interpolation) {
-                case Interpolation::Constant: return a.value;
-                case Interpolation::Linear: return LerpUnclamped(a.value, b.value, t);
-                case Interpolation::Smooth: return LerpUnclamped(a.value, b.value, SmoothStep01(t));
+                case Interpolation::Constant:
+                    return a.value;
+                case Interpolation::Linear:
+                    return LerpUnclamped(a.value, b.value, t);
+                case Interpolation::Smooth:
+                    return LerpUnclamped(a.value, b.value, SmoothStep01(t));
             }
         }
     }

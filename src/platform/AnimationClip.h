@@ -15,15 +15,24 @@
 namespace rt {
 
 enum class Property {
-    PositionX, PositionY, PositionZ,  // local position
-    RotationX, RotationY, RotationZ,  // local Euler angles, degrees
-    ScaleX, ScaleY, ScaleZ,           // local scale
-    ScaleXY,                          // both x and y scale at once
-    ColorR, ColorG, ColorB, ColorA,   // the sprite's colour, or a text's fill (both colours), or a particle tint
-    Active,                           // the target object's active flag (value > 0.5)
-    RendererEnabled,                  // the target's renderer (sprite or text)
-    ColliderEnabled,                  // the target's 2D colliders
-    Float,                            // a float field exposed by a component (the curve's field name)
+    PositionX,
+    PositionY,
+    PositionZ,  // local position
+    RotationX,
+    RotationY,
+    RotationZ,  // local Euler angles, degrees
+    ScaleX,
+    ScaleY,
+    ScaleZ,   // local scale
+    ScaleXY,  // both x and y scale at once
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,           // the sprite's colour, or a text's fill (both colours), or a particle tint
+    Active,           // the target object's active flag (value > 0.5)
+    RendererEnabled,  // the target's renderer (sprite or text)
+    ColliderEnabled,  // the target's 2D colliders
+    Float,            // a float field exposed by a component (the curve's field name)
 };
 
 enum class Interpolation { Linear, Constant, Smooth };

@@ -11,10 +11,16 @@
 
 namespace rt {
 
-void Animator::Attached() { engine().animators_.push_back(this); }
-void Animator::Detached() { std::erase(engine().animators_, this); }
+void Animator::Attached() {
+    engine().animators_.push_back(this);
+}
+void Animator::Detached() {
+    std::erase(engine().animators_, this);
+}
 
-void Animator::Awake() { EnsureLayers(); }
+void Animator::Awake() {
+    EnsureLayers();
+}
 
 void Animator::EnsureLayers() {
     if (builtFor_ == controller.get()) return;
@@ -127,12 +133,24 @@ bool Animator::CheckTransitions(int layer) {
             const Param* p = FindParam(c.parameter);
             if (!p) return false;
             switch (c.mode) {
-                case ConditionMode::If: if (p->value == 0) return false; break;
-                case ConditionMode::IfNot: if (p->value != 0) return false; break;
-                case ConditionMode::Greater: if (!(p->value > c.threshold)) return false; break;
-                case ConditionMode::Less: if (!(p->value < c.threshold)) return false; break;
-                case ConditionMode::Equals: if (std::lround(p->value) != std::lround(c.threshold)) return false; break;
-                case ConditionMode::NotEqual: if (std::lround(p->value) == std::lround(c.threshold)) return false; break;
+                case ConditionMode::If:
+                    if (p->value == 0) return false;
+                    break;
+                case ConditionMode::IfNot:
+                    if (p->value != 0) return false;
+                    break;
+                case ConditionMode::Greater:
+                    if (!(p->value > c.threshold)) return false;
+                    break;
+                case ConditionMode::Less:
+                    if (!(p->value < c.threshold)) return false;
+                    break;
+                case ConditionMode::Equals:
+                    if (std::lround(p->value) != std::lround(c.threshold)) return false;
+                    break;
+                case ConditionMode::NotEqual:
+                    if (std::lround(p->value) == std::lround(c.threshold)) return false;
+                    break;
             }
         }
         return true;
@@ -182,16 +200,67 @@ void Animator::ApplyPose(int layer) {
         const float v = c.Evaluate(t);
         Transform& tr = target->transform();
         switch (c.property) {
-            case Property::PositionX: { Vec3 p = tr.localPosition(); p.x = v; tr.SetLocalPosition(p); break; }
-            case Property::PositionY: { Vec3 p = tr.localPosition(); p.y = v; tr.SetLocalPosition(p); break; }
-            case Property::PositionZ: { Vec3 p = tr.localPosition(); p.z = v; tr.SetLocalPosition(p); break; }
-            case Property::RotationX: { Vec3 e = tr.localEulerAngles(); e.x = v; tr.SetLocalEulerAngles(e); break; }
-            case Property::RotationY: { Vec3 e = tr.localEulerAngles(); e.y = v; tr.SetLocalEulerAngles(e); break; }
-            case Property::RotationZ: { Vec3 e = tr.localEulerAngles(); e.z = v; tr.SetLocalEulerAngles(e); break; }
-            case Property::ScaleX: { Vec3 s = tr.localScale(); s.x = v; tr.SetLocalScale(s); break; }
-            case Property::ScaleY: { Vec3 s = tr.localScale(); s.y = v; tr.SetLocalScale(s); break; }
-            case Property::ScaleZ: { Vec3 s = tr.localScale(); s.z = v; tr.SetLocalScale(s); break; }
-            case Property::ScaleXY: { Vec3 s = tr.localScale(); s.x = v; s.y = v; tr.SetLocalScale(s); break; }
+            case Property::PositionX: {
+                Vec3 p = tr.localPosition();
+                p.x = v;
+                tr.SetLocalPosition(p);
+                break;
+            }
+            case Property::PositionY: {
+                Vec3 p = tr.localPosition();
+                p.y = v;
+                tr.SetLocalPosition(p);
+                break;
+            }
+            case Property::PositionZ: {
+                Vec3 p = tr.localPosition();
+                p.z = v;
+                tr.SetLocalPosition(p);
+                break;
+            }
+            case Property::RotationX: {
+                Vec3 e = tr.localEulerAngles();
+                e.x = v;
+                tr.SetLocalEulerAngles(e);
+                break;
+            }
+            case Property::RotationY: {
+                Vec3 e = tr.localEulerAngles();
+                e.y = v;
+                tr.SetLocalEulerAngles(e);
+                break;
+            }
+            case Property::RotationZ: {
+                Vec3 e = tr.localEulerAngles();
+                e.z = v;
+                tr.SetLocalEulerAngles(e);
+                break;
+            }
+            case Property::ScaleX: {
+                Vec3 s = tr.localScale();
+                s.x = v;
+                tr.SetLocalScale(s);
+                break;
+            }
+            case Property::ScaleY: {
+                Vec3 s = tr.localScale();
+                s.y = v;
+                tr.SetLocalScale(s);
+                break;
+            }
+            case Property::ScaleZ: {
+                Vec3 s = tr.localScale();
+                s.z = v;
+                tr.SetLocalScale(s);
+                break;
+            }
+            case Property::ScaleXY: {
+                Vec3 s = tr.localScale();
+                s.x = v;
+                s.y = v;
+                tr.SetLocalScale(s);
+                break;
+            }
             case Property::ColorR:
             case Property::ColorG:
             case Property::ColorB:
@@ -214,7 +283,9 @@ void Animator::ApplyPose(int layer) {
                 }
                 break;
             }
-            case Property::Active: target->SetActive(v > 0.5f); break;
+            case Property::Active:
+                target->SetActive(v > 0.5f);
+                break;
             case Property::RendererEnabled:
                 if (auto* r = target->GetComponent<Renderer>()) r->SetEnabled(v > 0.5f);
                 break;

@@ -14,7 +14,7 @@
 namespace rt {
 
 class Animator : public Component {
-public:
+  public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     ControllerPtr controller;
@@ -43,7 +43,7 @@ public:
     // Advances by dt (called by the engine once per frame).
     void Tick(float dt);
 
-private:
+  private:
     struct Param {
         std::string name;
         ParameterType type;
@@ -51,7 +51,7 @@ private:
     };
     struct LayerState {
         int state = -1;
-        float time = 0;  // seconds into the state's clip (times speed)
+        float time = 0;        // seconds into the state's clip (times speed)
         bool applyNow = true;  // apply the pose even without time passing (just entered)
     };
     Param* FindParam(std::string_view name);

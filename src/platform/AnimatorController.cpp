@@ -4,7 +4,8 @@ namespace rt {
 
 namespace {
 AnimatorLayer& LayerAt(AnimatorController& c, int layer) {
-    while (static_cast<int>(c.layers.size()) <= layer) c.layers.push_back({"Layer " + std::to_string(c.layers.size()), {}, {}, {}});
+    while (static_cast<int>(c.layers.size()) <= layer)
+        c.layers.push_back({"Layer " + std::to_string(c.layers.size()), {}, {}, {}});
     return c.layers[static_cast<size_t>(layer)];
 }
 }  // namespace

@@ -37,7 +37,7 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.f;  // normalised time of the source state at which the transition may fire
+    float exitTime = 1.f;              // normalised time of the source state at which the transition may fire
     bool canTransitionToSelf = false;  // for transitions from any state
 };
 

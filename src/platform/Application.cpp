@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-
 #include "platform/Backend.h"
 #include "platform/Log.h"
 #include "platform/SettingsFile.h"
@@ -20,12 +19,16 @@ bool SafeUrl(const std::string& url) {
 Application::Application(SystemPort& system, std::string linksFile)
     : system_(system), linkOverrides_(ReadSettingsFile(linksFile)) {}
 
-void Application::SetLink(const std::string& name, const std::string& url) { links_[name] = url; }
+void Application::SetLink(const std::string& name, const std::string& url) {
+    links_[name] = url;
+}
 
 bool Application::OpenLink(const std::string& name) {
     std::string url;
-    if (auto o = linkOverrides_.find(name); o != linkOverrides_.end()) url = o->second;
-    else if (auto l = links_.find(name); l != links_.end()) url = l->second;
+    if (auto o = linkOverrides_.find(name); o != linkOverrides_.end())
+        url = o->second;
+    else if (auto l = links_.find(name); l != links_.end())
+        url = l->second;
     if (url.empty()) {
         Log("Enlace desconocido: " + name);
         return false;

@@ -12,7 +12,7 @@ namespace rt {
 class SystemPort;
 
 class Application {
-public:
+  public:
     Application(SystemPort& system, std::string linksFile);
 
     void Quit() { quitRequested_ = true; }
@@ -32,7 +32,7 @@ public:
     void KeepScreenOn(bool on);
     bool keepingScreenOn() const { return screenOn_; }
 
-private:
+  private:
     SystemPort& system_;
     std::map<std::string, std::string> links_;
     std::map<std::string, std::string> linkOverrides_;

@@ -1,8 +1,8 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,7 +51,8 @@ Image Checker(int size) {
 
 }  // namespace
 
-Assets::Assets(std::string root, RenderDevice& device, ImageCodec& codec) : root_(std::move(root)), device_(device), codec_(codec) {
+Assets::Assets(std::string root, RenderDevice& device, ImageCodec& codec)
+    : root_(std::move(root)), device_(device), codec_(codec) {
     defaultFont_ = std::make_shared<Font>(Font{"default", "DejaVu Sans", true});
     fonts_["default"] = defaultFont_;
 }
@@ -121,9 +122,11 @@ void Assets::Upload(Texture& t, const Image& img) {
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     auto piece = [&](int top, int rows) {
         Image part(w, rows);
-        for (int y = 0; y < rows; ++y) std::copy_n(img.pixel(x0, top + y), static_cast<size_t>(w) * 4, part.pixel(0, y));
-        t.parts_.push_back({Rect{static_cast<float>(x0), static_cast<float>(top), static_cast<float>(w), static_cast<float>(rows)},
-                            device_.CreateTexture(part)});
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(img.pixel(x0, top + y), static_cast<size_t>(w) * 4, part.pixel(0, y));
+        t.parts_.push_back(
+            {Rect{static_cast<float>(x0), static_cast<float>(top), static_cast<float>(w), static_cast<float>(rows)},
+             device_.CreateTexture(part)});
     };
     // A large picture with a solid band: that band becomes its own piece, copied without blending.
     int bandTop = -1, bandRows = 0;
@@ -253,7 +256,8 @@ std::shared_ptr<Texture> Assets::CreateTexture(const std::string& name, const Im
     t->worldSize_ = worldSize;
     t->width_ = image.width;
     t->height_ = image.height;
-    t->parts_.push_back({Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, device_.CreateTexture(image)});
+    t->parts_.push_back(
+        {Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}, device_.CreateTexture(image)});
     return t;  // owned by the caller; not cached by name
 }
 

@@ -25,7 +25,7 @@ class ImageCodec;
 class RenderDevice;
 
 class Assets {
-public:
+  public:
     Assets(std::string root, RenderDevice& device, ImageCodec& codec);
     ~Assets();
 
@@ -68,7 +68,7 @@ public:
     // Every picture file name (without extension) under assets/art, sorted.
     std::vector<std::string> ListPictures() const;
 
-private:
+  private:
     friend class Texture;
     void Rasterize(Texture& texture);
     void Schedule(Texture& texture);

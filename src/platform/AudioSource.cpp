@@ -8,7 +8,9 @@
 
 namespace rt {
 
-void AudioSource::Attached() { engine().audio().Add(this); }
+void AudioSource::Attached() {
+    engine().audio().Add(this);
+}
 void AudioSource::Detached() {
     StopVoice();
     engine().audio().Remove(this);

@@ -11,7 +11,7 @@
 namespace rt {
 
 class AudioSource : public Component {
-public:
+  public:
     ClipRef clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -38,7 +38,7 @@ public:
     // Advances playback time (called by the engine once per frame with real seconds).
     void Tick(float realSeconds);
 
-private:
+  private:
     void StartVoice();
     void StopVoice();
     float volume_ = 1.f;

@@ -7,7 +7,9 @@
 
 namespace rt {
 
-void AudioSystem::Remove(AudioSource* s) { std::erase(sources_, s); }
+void AudioSystem::Remove(AudioSource* s) {
+    std::erase(sources_, s);
+}
 
 std::vector<OneShotRecord> AudioSystem::TakeOneShots() {
     std::vector<OneShotRecord> out;
@@ -17,7 +19,8 @@ std::vector<OneShotRecord> AudioSystem::TakeOneShots() {
 }
 
 std::vector<OneShotRecord> AudioSystem::OneShotsSinceLastDump() {
-    std::vector<OneShotRecord> out(oneShots_.begin() + static_cast<long>(std::min(dumpCursor_, oneShots_.size())), oneShots_.end());
+    std::vector<OneShotRecord> out(oneShots_.begin() + static_cast<long>(std::min(dumpCursor_, oneShots_.size())),
+                                   oneShots_.end());
     dumpCursor_ = oneShots_.size();
     return out;
 }
@@ -25,7 +28,8 @@ std::vector<OneShotRecord> AudioSystem::OneShotsSinceLastDump() {
 std::vector<PlayingRecord> AudioSystem::Playing() const {
     std::vector<PlayingRecord> out;
     for (const AudioSource* s : sources_)
-        if (s->isPlaying() && s->clip) out.push_back({s->clip->name, s->gameObject().name(), s->volume(), s->time(), s->loop});
+        if (s->isPlaying() && s->clip)
+            out.push_back({s->clip->name, s->gameObject().name(), s->volume(), s->time(), s->loop});
     return out;
 }
 

@@ -28,7 +28,7 @@ struct PlayingRecord {
 };
 
 class AudioSystem {
-public:
+  public:
     explicit AudioSystem(AudioDevice& device) : device_(device) {}
     AudioDevice& device() { return device_; }
 
@@ -40,7 +40,7 @@ public:
     // Sources playing now.
     std::vector<PlayingRecord> Playing() const;
 
-private:
+  private:
     friend class AudioSource;
     friend class Engine;
     void Add(AudioSource* s) { sources_.push_back(s); }

@@ -34,7 +34,7 @@ struct DeviceVertex {
 };
 
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
     // Size of the drawing surface in pixels (the window's drawable size, or the headless surface).
     virtual int width() const = 0;
@@ -58,7 +58,7 @@ public:
 };
 
 class ImageCodec {
-public:
+  public:
     virtual ~ImageCodec() = default;
     // Rasterizes an SVG document to exactly width x height pixels (the viewBox stretched to fit).
     virtual std::optional<Image> RasterizeSvg(std::string_view svgText, int width, int height) = 0;
@@ -69,14 +69,14 @@ public:
 enum class TextAlignment { Left, Center, Right };
 
 struct TextImage {
-    Image image;                // white glyphs, coverage in alpha; lines laid out with the alignment
+    Image image;                 // white glyphs, coverage in alpha; lines laid out with the alignment
     bool missingGlyphs = false;  // some character had no glyph in the font
-    float ascent = 0;           // pixels from the top of a line to its baseline
-    float lineHeight = 0;       // pixels from one line's top to the next
+    float ascent = 0;            // pixels from the top of a line to its baseline
+    float lineHeight = 0;        // pixels from one line's top to the next
 };
 
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // Renders UTF-8 text ('\n' separates lines) with the font family found by name (fontconfig),
     // at pixelSize pixels per em. An empty text gives an empty image.
@@ -87,7 +87,7 @@ public:
 // ---------------------------------------------------------------- sound
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts playing a clip from startSeconds; gain may exceed 1 (louder than the clip, kept free of
     // harsh clipping by the backend). Returns a voice id, 0 when nothing plays.
@@ -124,7 +124,7 @@ struct InputEvent {
 };
 
 class SystemPort {
-public:
+  public:
     virtual ~SystemPort() = default;
     // Appends the events that arrived since the last call, in order.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
@@ -135,7 +135,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void SetFullscreen(bool on) = 0;
     // Asks the window for a new size in screen points (a Resized event follows); headless ignores it.
-    virtual void SetWindowSize(int width, int height) { (void)width; (void)height; }
+    virtual void SetWindowSize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
     virtual bool fullscreen() const = 0;
     virtual bool hasWindow() const = 0;
     // Seconds since some fixed point, for pacing real-time play; never used by game code.
@@ -153,8 +156,8 @@ struct Platform {
 };
 
 struct PlatformOptions {
-    bool headless = true;   // draw into a memory surface; no window, no sound card
-    int width = 1280;       // headless surface, or the window's first size in screen points
+    bool headless = true;  // draw into a memory surface; no window, no sound card
+    int width = 1280;      // headless surface, or the window's first size in screen points
     int height = 720;
     bool fullscreen = false;
     std::string title = "Tiko";

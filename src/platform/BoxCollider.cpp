@@ -7,8 +7,12 @@
 
 namespace rt {
 
-void BoxCollider::Attached() { engine().physics3D().colliders_.push_back(this); }
-void BoxCollider::Detached() { std::erase(engine().physics3D().colliders_, this); }
+void BoxCollider::Attached() {
+    engine().physics3D().colliders_.push_back(this);
+}
+void BoxCollider::Detached() {
+    std::erase(engine().physics3D().colliders_, this);
+}
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
     // Slab test in the box's own space; distances are measured back in world space.
@@ -18,7 +22,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) co
     const Vec3 d = inv.MultiplyVector(ray.direction);
     const Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
     float tmin = -1e30f, tmax = 1e30f;
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
     for (int a = 0; a < 3; ++a) {
         if (std::fabs(ds[a]) < 1e-9f) {
             if (os[a] < los[a] || os[a] > his[a]) return false;

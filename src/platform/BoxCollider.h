@@ -7,7 +7,7 @@
 namespace rt {
 
 class BoxCollider : public Component {
-public:
+  public:
     Vec3 center{};
     Vec3 size{1, 1, 0.1f};
     bool isTrigger = false;

@@ -28,8 +28,10 @@ bool BoxCollider2D::OverlapPoint(Vec2 p) const {
     for (int i = 0; i < 4; ++i) {
         const float cr = Vec2::Cross(c[(i + 1) % 4] - c[i], p - c[i]);
         if (std::fabs(cr) < 1e-9f) continue;
-        if (sign == 0) sign = cr;
-        else if ((cr > 0) != (sign > 0)) return false;
+        if (sign == 0)
+            sign = cr;
+        else if ((cr > 0) != (sign > 0))
+            return false;
     }
     // A box shrunk to nothing (scale 0) has no inside; every point would otherwise pass every edge.
     return sign != 0;

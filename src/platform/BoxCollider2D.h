@@ -5,14 +5,14 @@
 namespace rt {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
 
     bool OverlapPoint(Vec2 worldPoint) const override;
     bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;
     Bounds bounds() const override;
 
-protected:
+  protected:
     void WorldPolygon(std::vector<Vec2>& out) const override;
 };
 

@@ -7,9 +7,15 @@
 
 namespace rt {
 
-int Camera::pixelWidth() const { return std::max(1, engine().screenWidth()); }
-int Camera::pixelHeight() const { return std::max(1, engine().screenHeight()); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return std::max(1, engine().screenWidth());
+}
+int Camera::pixelHeight() const {
+    return std::max(1, engine().screenHeight());
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Mat4 Camera::worldToCamera() const {
     // The camera's own scale is not part of the view.
@@ -49,7 +55,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
         nx = v.x / (d * t * aspect());
         ny = v.y / (d * t);
     }
-    return {(nx + 1.f) * 0.5f * static_cast<float>(pixelWidth()), (ny + 1.f) * 0.5f * static_cast<float>(pixelHeight()), v.z};
+    return {(nx + 1.f) * 0.5f * static_cast<float>(pixelWidth()), (ny + 1.f) * 0.5f * static_cast<float>(pixelHeight()),
+            v.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
@@ -73,7 +80,11 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {origin, (ScreenToWorldPoint({screen.x, screen.y, 1.f}) - origin).Normalized()};
 }
 
-void Camera::Attached() { engine().cameras_.push_back(this); }
-void Camera::Detached() { std::erase(engine().cameras_, this); }
+void Camera::Attached() {
+    engine().cameras_.push_back(this);
+}
+void Camera::Detached() {
+    std::erase(engine().cameras_, this);
+}
 
 }  // namespace rt

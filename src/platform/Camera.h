@@ -9,7 +9,7 @@
 namespace rt {
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = true;
     float orthographicSize = 4.5f;  // half the visible height, in world units
     float fieldOfView = 60.f;       // vertical, degrees, when not orthographic

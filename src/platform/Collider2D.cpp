@@ -7,8 +7,12 @@
 
 namespace rt {
 
-void Collider2D::Attached() { engine().physics2D().colliders_.push_back(this); }
-void Collider2D::Detached() { std::erase(engine().physics2D().colliders_, this); }
+void Collider2D::Attached() {
+    engine().physics2D().colliders_.push_back(this);
+}
+void Collider2D::Detached() {
+    std::erase(engine().physics2D().colliders_, this);
+}
 
 namespace {
 // Separating-axis test of two convex polygons.

@@ -9,7 +9,7 @@
 namespace rt {
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = false;
     Vec2 offset{};
 
@@ -24,10 +24,14 @@ public:
     void Attached() override;
     void Detached() override;
 
-protected:
+  protected:
     // The shape as a convex polygon in world space (a circle gives many points) for overlap tests.
     virtual void WorldPolygon(std::vector<Vec2>& out) const = 0;
-    virtual bool IsCircle(Vec2& centre, float& radius) const { (void)centre; (void)radius; return false; }
+    virtual bool IsCircle(Vec2& centre, float& radius) const {
+        (void)centre;
+        (void)radius;
+        return false;
+    }
 };
 
 }  // namespace rt

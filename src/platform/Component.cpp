@@ -9,8 +9,12 @@ namespace rt {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyRequested_;
@@ -32,14 +36,14 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call) {
     Engine& e = engine();
-    e.delayed_.push_back({lifeToken(), this, std::move(name),
-                          static_cast<double>(e.time_.time()) + std::max(0.f, delaySeconds),
-                          repeatSeconds > 0 ? std::max(repeatSeconds, 0.001f) : 0.f, std::move(call),
-                          e.nextCallOrder_++});
+    e.delayed_.push_back(
+        {lifeToken(), this, std::move(name), static_cast<double>(e.time_.time()) + std::max(0.f, delaySeconds),
+         repeatSeconds > 0 ? std::max(repeatSeconds, 0.001f) : 0.f, std::move(call), e.nextCallOrder_++});
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(engine().delayed_, [&](const Engine::DelayedCall& d) { return d.component == this && d.name == name; });
+    std::erase_if(engine().delayed_,
+                  [&](const Engine::DelayedCall& d) { return d.component == this && d.name == name; });
 }
 
 void Component::CancelInvoke() {
@@ -92,7 +96,9 @@ void Component::Expose(std::string name, std::function<void(const EventArg&)> op
     operations_.push_back({std::move(name), std::move(op)});
 }
 
-void Component::ExposeFloat(std::string name, float* field) { floats_.push_back({std::move(name), field}); }
+void Component::ExposeFloat(std::string name, float* field) {
+    floats_.push_back({std::move(name), field});
+}
 
 bool Component::CallOperation(std::string_view name, const EventArg& arg) {
     for (const auto& op : operations_)

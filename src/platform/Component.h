@@ -36,7 +36,7 @@ class GameObject;
 class Transform;
 
 class Component : public Living {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -86,13 +86,13 @@ public:
     // for as long as this component lives.
     void OnSceneLoaded(std::function<void(const std::string& sceneName)> callback);
 
-protected:
+  protected:
     // For the runtime's own components: joining and leaving the engine's systems (drawing, queries,
     // animation, sound) when attached to an object and when finally destroyed.
     virtual void Attached() {}
     virtual void Detached() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

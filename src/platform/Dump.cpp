@@ -62,17 +62,36 @@ std::string DumpJson(Engine& e) {
     w.Key("store").BeginObject();
     for (const auto& entry : e.store().Entries()) {
         w.Key(entry.key);
-        if (entry.isInt) w.Int(entry.intValue);
-        else w.String(entry.stringValue);
+        if (entry.isInt)
+            w.Int(entry.intValue);
+        else
+            w.String(entry.stringValue);
     }
     w.EndObject();
     w.Key("audio").BeginObject().Key("playing").BeginArray();
     for (const auto& p : e.audio().Playing())
-        w.BeginObject().Key("clip").String(p.clip).Key("source").String(p.object).Key("volume").Number(p.volume)
-            .Key("time").Number(p.time).Key("loop").Bool(p.loop).EndObject();
+        w.BeginObject()
+            .Key("clip")
+            .String(p.clip)
+            .Key("source")
+            .String(p.object)
+            .Key("volume")
+            .Number(p.volume)
+            .Key("time")
+            .Number(p.time)
+            .Key("loop")
+            .Bool(p.loop)
+            .EndObject();
     w.EndArray().Key("oneShots").BeginArray();
     for (const auto& s : e.audio().OneShotsSinceLastDump())
-        w.BeginObject().Key("clip").String(s.clip).Key("volumeScale").Number(s.volumeScale).Key("time").Number(s.time).EndObject();
+        w.BeginObject()
+            .Key("clip")
+            .String(s.clip)
+            .Key("volumeScale")
+            .Number(s.volumeScale)
+            .Key("time")
+            .Number(s.time)
+            .EndObject();
     w.EndArray().EndObject();
     w.EndObject();
     return w.str();

@@ -47,7 +47,9 @@ void Log(std::string_view line) {
     if (g_current) g_current->AppendLog(line);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
     : options_(std::move(options)), platform_(std::move(platform)), physics2D_(*this) {
@@ -209,7 +211,9 @@ void Engine::Destroy(Component& component) {
     pendingDestroy_ = true;
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().persistent_ = true;
+}
 
 GameObject* Engine::Find(std::string_view name) const {
     for (const auto& o : objects_)
@@ -292,7 +296,8 @@ void Engine::RunDelayedCalls() {
         // The earliest due call scheduled before this pass began.
         DelayedCall* next = nullptr;
         for (auto& d : delayed_)
-            if (d.due <= now && d.order < lastOrder && (!next || d.due < next->due || (d.due == next->due && d.order < next->order)))
+            if (d.due <= now && d.order < lastOrder &&
+                (!next || d.due < next->due || (d.due == next->due && d.order < next->order)))
                 next = &d;
         if (!next) break;
         auto owner = next->owner.lock();
@@ -335,7 +340,8 @@ bool Engine::AdvanceSequence(RunningSequence& s) {
             case Sequence::Kind::Wait:
             case Sequence::Kind::WaitDynamic:
                 if (!s.waiting) {
-                    const float secs = st.kind == Sequence::Kind::Wait ? st.seconds : (st.duration ? st.duration() : 0.f);
+                    const float secs =
+                        st.kind == Sequence::Kind::Wait ? st.seconds : (st.duration ? st.duration() : 0.f);
                     s.waiting = true;
                     s.waitUntil = static_cast<double>(time_.time()) + secs;
                     return true;
@@ -460,9 +466,10 @@ void Engine::DrawOverlay(const Texture* texture, const Rect& screenPixels, Color
     const float sx = screenPixels.w / static_cast<float>(std::max(1, texture->width()));
     const float sy = screenPixels.h / static_cast<float>(std::max(1, texture->height()));
     for (const Texture::Part& p : texture->parts())
-        device.DrawCopy(p.id, Rect{0, 0, p.pixels.w, p.pixels.h},
-                        Rect{screenPixels.x + p.pixels.x * sx, screenPixels.y + p.pixels.y * sy, p.pixels.w * sx, p.pixels.h * sy}, 0,
-                        false, false, tint);
+        device.DrawCopy(
+            p.id, Rect{0, 0, p.pixels.w, p.pixels.h},
+            Rect{screenPixels.x + p.pixels.x * sx, screenPixels.y + p.pixels.y * sy, p.pixels.w * sx, p.pixels.h * sy},
+            0, false, false, tint);
 }
 
 Image Engine::Screenshot() {
@@ -536,8 +543,12 @@ Camera* Engine::mainCamera() const {
     return best;
 }
 
-int Engine::screenWidth() const { return platform_->render->width(); }
-int Engine::screenHeight() const { return platform_->render->height(); }
+int Engine::screenWidth() const {
+    return platform_->render->width();
+}
+int Engine::screenHeight() const {
+    return platform_->render->height();
+}
 
 void Engine::OnScreenResized() {
     const Camera* cam = mainCamera();

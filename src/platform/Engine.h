@@ -44,16 +44,16 @@ class Renderer;
 class RenderPipeline;
 
 struct EngineOptions {
-    std::string dataDir;    // where the store, analytics and settings live; empty: a fresh temporary folder
-    std::string assetRoot;  // folder holding assets/ and resources/; empty: the source tree
-    uint64_t seed = 0;      // 0: seeded from the clock
-    std::string language;   // --lang: put first in the device's preferred languages
-    bool autoplay = false;  // a built-in player solves the games
-    std::string startScene; // --scene: opened after the start-up scenes instead of the menu
+    std::string dataDir;     // where the store, analytics and settings live; empty: a fresh temporary folder
+    std::string assetRoot;   // folder holding assets/ and resources/; empty: the source tree
+    uint64_t seed = 0;       // 0: seeded from the clock
+    std::string language;    // --lang: put first in the device's preferred languages
+    bool autoplay = false;   // a built-in player solves the games
+    std::string startScene;  // --scene: opened after the start-up scenes instead of the menu
 };
 
 class Engine {
-public:
+  public:
     Engine(EngineOptions options, std::unique_ptr<Platform> platform);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -138,7 +138,7 @@ public:
     const std::vector<std::string>& logLines() const { return log_; }
     void AppendLog(std::string_view line);
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Animator;
@@ -160,7 +160,7 @@ private:
         uint64_t id;
         Sequence sequence;
         size_t step = 0;
-        double waitUntil = 0;     // scaled time
+        double waitUntil = 0;      // scaled time
         double waitUntilReal = 0;  // unscaled time
         long long resumeFrame = 0;
         long long startFrame = 0;

@@ -19,7 +19,7 @@ namespace rt {
 class Engine;
 
 class GameObject : public Living {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -106,7 +106,7 @@ public:
         VisitImpl(includeInactive, visit);
     }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
@@ -132,7 +132,7 @@ private:
     bool persistent_ = false;  // kept across scene loads
     bool born_ = false;        // its build is finished: hooks may run
     bool inBuildList_ = false;
-    uint64_t serial_ = 0;      // creation order
+    uint64_t serial_ = 0;  // creation order
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

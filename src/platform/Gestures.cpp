@@ -18,7 +18,9 @@ void Gestures::Drag(Vec2 from, Vec2 to, float seconds, int finger) {
 void Gestures::MouseDrag(Vec2 from, Vec2 to, float seconds) {
     queue_.push_back({Gesture::Kind::Drag, true, 0, from, to, std::max(0.f, seconds), 1});
 }
-void Gestures::Back() { queue_.push_back({Gesture::Kind::Back, false, 0, {}, {}, 0, 1}); }
+void Gestures::Back() {
+    queue_.push_back({Gesture::Kind::Back, false, 0, {}, {}, 0, 1});
+}
 
 void Gestures::Tick(Input& input, float frameSeconds) {
     if (queue_.empty()) return;

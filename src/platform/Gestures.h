@@ -13,7 +13,7 @@ namespace rt {
 class Input;
 
 class Gestures {
-public:
+  public:
     // Screen points in pixels, origin bottom-left.
     void Tap(Vec2 screen, int finger = 0, int holdFrames = 3);
     void Drag(Vec2 from, Vec2 to, float seconds, int finger = 0);
@@ -28,7 +28,7 @@ public:
     // Feeds this frame's events into the input (called by the engine before it gathers input).
     void Tick(Input& input, float frameSeconds);
 
-private:
+  private:
     struct Gesture {
         enum class Kind { Tap, Drag, Back } kind;
         bool mouse = false;

@@ -12,7 +12,8 @@ const Touch* Input::FindTouch(int fingerId) const {
 
 void Input::BeginFrame(const std::vector<InputEvent>& deviceEvents) {
     // Fingers that ended last frame are gone; the rest start the frame at rest.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

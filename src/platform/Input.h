@@ -21,7 +21,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* FindTouch(int fingerId) const;
@@ -37,7 +37,7 @@ public:
     // exactly like the device's own events.
     void Inject(const InputEvent& event) { injected_.push_back(event); }
 
-private:
+  private:
     friend class Engine;
     // Builds this frame's state from the events that arrived since the previous frame.
     void BeginFrame(const std::vector<InputEvent>& deviceEvents);

@@ -8,7 +8,7 @@
 namespace rt {
 
 class JsonWriter {
-public:
+  public:
     JsonWriter& BeginObject();
     JsonWriter& EndObject();
     JsonWriter& BeginArray();
@@ -22,7 +22,7 @@ public:
     const std::string& str() const { return out_; }
     static std::string Escape(std::string_view text);
 
-private:
+  private:
     void Separate();
     std::string out_;
     std::vector<bool> first_;  // per open container: nothing written in it yet

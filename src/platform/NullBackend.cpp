@@ -33,7 +33,9 @@ std::vector<std::string> LocalesFromEnvironment() {
     return tags;
 }
 
-std::vector<std::string> NullSystemPort::PreferredLocales() { return LocalesFromEnvironment(); }
+std::vector<std::string> NullSystemPort::PreferredLocales() {
+    return LocalesFromEnvironment();
+}
 
 double NullSystemPort::Seconds() {
     using Clock = std::chrono::steady_clock;

@@ -11,7 +11,7 @@
 namespace rt {
 
 class NullRenderDevice : public RenderDevice {
-public:
+  public:
     NullRenderDevice(int width, int height) : width_(width), height_(height) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -25,25 +25,25 @@ public:
     Image ReadPixels() override { return Image(width_, height_); }
     void EndFrame() override {}
 
-private:
+  private:
     int width_;
     int height_;
 };
 
 class NullImageCodec : public ImageCodec {
-public:
+  public:
     std::optional<Image> RasterizeSvg(std::string_view, int, int) override { return std::nullopt; }
     std::optional<Image> DecodePng(std::string_view) override { return std::nullopt; }
     bool SavePng(const Image&, const std::string&) override { return false; }
 };
 
 class NullTextRasterizer : public TextRasterizer {
-public:
+  public:
     TextImage Render(const std::string&, bool, int, std::string_view, TextAlignment, float) override { return {}; }
 };
 
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     uint32_t Play(const ClipRef&, float, bool, float) override { return 0; }
     void SetGain(uint32_t, float) override {}
     void Pause(uint32_t) override {}
@@ -53,7 +53,7 @@ public:
 };
 
 class NullSystemPort : public SystemPort {
-public:
+  public:
     void PollEvents(std::vector<InputEvent>&) override {}
     // From LANGUAGE (a colon-separated list) then LANG, as "es-ES" tags.
     std::vector<std::string> PreferredLocales() override;

@@ -18,8 +18,12 @@ void ParticleSystem::Play() {
     nextBurst_ = 0;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
@@ -38,8 +42,9 @@ void ParticleSystem::Spawn() {
     p.size = rnd.Range(settings.sizeMin, settings.sizeMax);
     p.spin = rnd.Range(settings.spinMin, settings.spinMax);
     p.angle = rnd.Range(0.f, 360.f);
-    p.color = settings.colors.empty() ? Color::White()
-                                      : settings.colors[static_cast<size_t>(rnd.Range(0, static_cast<int>(settings.colors.size())))];
+    p.color = settings.colors.empty()
+                  ? Color::White()
+                  : settings.colors[static_cast<size_t>(rnd.Range(0, static_cast<int>(settings.colors.size())))];
     p.sprite = settings.sprites.empty() ? -1 : rnd.Range(0, static_cast<int>(settings.sprites.size()));
     particles_.push_back(p);
 }

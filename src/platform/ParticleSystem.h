@@ -23,20 +23,20 @@ struct ParticleSettings {
     std::vector<ParticleBurst> bursts;
     float lifetimeMin = 0.6f, lifetimeMax = 1.0f;
     float speedMin = 2.f, speedMax = 4.f;
-    float sizeMin = 0.2f, sizeMax = 0.4f;  // world units
+    float sizeMin = 0.2f, sizeMax = 0.4f;     // world units
     float spinMin = -180.f, spinMax = 180.f;  // degrees per second
-    float gravity = 4.f;  // world units per second squared, downwards
-    float shapeRadius = 0.1f;  // particles start within this circle
-    float directionDegrees = 90.f;  // centre of the emission cone (90 = up)
-    float spreadDegrees = 180.f;    // full width of the cone (360 = every direction)
-    float endSizeFactor = 0.5f;     // size at the end of life relative to the start
+    float gravity = 4.f;                      // world units per second squared, downwards
+    float shapeRadius = 0.1f;                 // particles start within this circle
+    float directionDegrees = 90.f;            // centre of the emission cone (90 = up)
+    float spreadDegrees = 180.f;              // full width of the cone (360 = every direction)
+    float endSizeFactor = 0.5f;               // size at the end of life relative to the start
     bool fadeOut = true;
     std::vector<Color> colors = std::vector<Color>(1, Color::White());  // each particle picks one
-    std::vector<SpriteRef> sprites;             // each particle picks one; none = small squares
+    std::vector<SpriteRef> sprites;                                     // each particle picks one; none = small squares
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     ParticleSettings settings;
 
     void Play();
@@ -52,7 +52,7 @@ public:
     Bounds bounds() const override;
     void Collect(std::vector<RenderItem>& out, const Bounds& view) override;
 
-private:
+  private:
     struct Particle {
         Vec3 position, velocity;
         float age = 0, lifetime = 1, size = 0.3f, angle = 0, spin = 0;

@@ -10,7 +10,9 @@
 
 namespace rt {
 
-Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 namespace {
 bool Queryable(const Collider2D* c, int mask) {

@@ -14,7 +14,9 @@ class Engine;
 class Transform;
 
 inline constexpr int kAllLayers = ~0;
-constexpr int LayerMask(int layer) { return 1 << layer; }
+constexpr int LayerMask(int layer) {
+    return 1 << layer;
+}
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -25,7 +27,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     explicit Physics2D(Engine& engine) : engine_(engine) {}
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = kAllLayers) const;
     Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers) const;
@@ -34,7 +36,7 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask = kAllLayers) const;
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
 
-private:
+  private:
     friend class Engine;
     friend class Collider2D;
     std::vector<Collider2D*> Sorted(std::vector<Collider2D*> hits) const;

@@ -7,7 +7,9 @@
 
 namespace rt {
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 std::vector<RaycastHit> Physics3D::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
@@ -16,7 +18,8 @@ std::vector<RaycastHit> Physics3D::RaycastAll(const Ray& ray, float maxDistance,
         float d = 0;
         if (c->Raycast(ray, maxDistance, d)) hits.push_back({c, ray.GetPoint(d), d});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -19,13 +19,13 @@ struct RaycastHit {
 };
 
 class Physics3D {
-public:
+  public:
     // The nearest hit.
     RaycastHit Raycast(const Ray& ray, float maxDistance, int layerMask = ~0) const;
     // Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask = ~0) const;
 
-private:
+  private:
     friend class BoxCollider;
     std::vector<BoxCollider*> colliders_;
 };

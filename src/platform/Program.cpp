@@ -42,34 +42,52 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
         };
         std::string v;
         long long n = 0;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-        else if (a == "--lang") { if (!value(o.language)) return false; }
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
-        else if (a == "--dump") { if (!value(o.dump)) return false; }
-        else if (a == "--seed") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--lang") {
+            if (!value(o.language)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--dump") {
+            if (!value(o.dump)) return false;
+        } else if (a == "--seed") {
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 0) { error = "--seed needs a whole number, not '" + v + "'"; return false; }
+            if (!ParseInt(v, n) || n < 0) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--age") {
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 1 || n > 99) { error = "--age needs an age from 1 to 99, not '" + v + "'"; return false; }
+            if (!ParseInt(v, n) || n < 1 || n > 99) {
+                error = "--age needs an age from 1 to 99, not '" + v + "'";
+                return false;
+            }
             o.age = static_cast<int>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
             o.seconds = std::strtof(v.c_str(), &end);
-            if (v.empty() || !end || *end || o.seconds <= 0) { error = "--seconds needs a positive number, not '" + v + "'"; return false; }
+            if (v.empty() || !end || *end || o.seconds <= 0) {
+                error = "--seconds needs a positive number, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--window") {
             if (!value(v)) return false;
             long long w = 0, h = 0;
             const auto x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 || h < 120 ||
-                w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+                h < 120 || w > 8192 || h > 8192) {
                 error = "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
                 return false;
             }
@@ -137,8 +155,10 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
     if (eo.dataDir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg && *xdg) eo.dataDir = std::string(xdg) + "/tiko";
-        else if (home && *home) eo.dataDir = std::string(home) + "/.local/share/tiko";
+        if (xdg && *xdg)
+            eo.dataDir = std::string(xdg) + "/tiko";
+        else if (home && *home)
+            eo.dataDir = std::string(home) + "/.local/share/tiko";
     }
     eo.seed = o.seed;
     eo.language = o.language;
@@ -177,17 +197,29 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
         for (const InputEvent& e : events) {
             using T = InputEvent::Type;
             switch (e.type) {
-                case T::Quit: quit = true; break;
-                case T::ToggleFullscreen: system.SetFullscreen(!system.fullscreen()); break;
-                case T::Resized: engine.OnScreenResized(); break;
-                case T::FocusLost: engine.NotifyFocus(false); break;
-                case T::FocusGained: engine.NotifyFocus(true); break;
+                case T::Quit:
+                    quit = true;
+                    break;
+                case T::ToggleFullscreen:
+                    system.SetFullscreen(!system.fullscreen());
+                    break;
+                case T::Resized:
+                    engine.OnScreenResized();
+                    break;
+                case T::FocusLost:
+                    engine.NotifyFocus(false);
+                    break;
+                case T::FocusGained:
+                    engine.NotifyFocus(true);
+                    break;
                 case T::Screenshot: {
-                    const std::string path = engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount) + ".png";
+                    const std::string path =
+                        engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount) + ".png";
                     if (engine.SaveScreenshot(path)) Log("Captura guardada en " + path);
                     break;
                 }
-                default: input.push_back(e);
+                default:
+                    input.push_back(e);
             }
         }
         if (quit) break;
@@ -213,7 +245,8 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
         if (!headless) {
             engine.Render();
             engine.platform().render->EndFrame();
-            if (timing && engine.time().frameCount() == 1) std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
+            if (timing && engine.time().frameCount() == 1)
+                std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
             system.WaitFrame();
         } else if (timing && engine.time().frameCount() == 1) {
             engine.Render();

@@ -10,13 +10,18 @@ int Random::Range(int min, int max) {
     // Rejection keeps every value equally likely.
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t r;
-    do r = engine_(); while (r >= limit);
+    do r = engine_();
+    while (r >= limit);
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(engine_()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(engine_()) / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vec2 Random::insideUnitCircle() {
     for (;;) {

@@ -10,7 +10,7 @@
 namespace rt {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed) { engine_.seed(seed); }
 
@@ -24,7 +24,7 @@ public:
     Vec2 insideUnitCircle();
     uint32_t NextBits() { return static_cast<uint32_t>(engine_()); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -9,11 +9,11 @@
 namespace rt {
 
 class RemoteSettings {
-public:
+  public:
     explicit RemoteSettings(const std::string& filePath);
     int GetInt(const std::string& key, int fallback) const;
 
-private:
+  private:
     std::map<std::string, int> values_;
 };
 

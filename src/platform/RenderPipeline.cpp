@@ -15,7 +15,8 @@ bool RenderPipeline::Project(const Mat4& vp, int width, int height, const Vec3 w
         const float w = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
         if (w <= 1e-5f) return false;
         const Vec3 ndc = vp.MultiplyPoint(p) / w;
-        screen[i] = {(ndc.x + 1.f) * 0.5f * static_cast<float>(width), (1.f - ndc.y) * 0.5f * static_cast<float>(height)};
+        screen[i] = {(ndc.x + 1.f) * 0.5f * static_cast<float>(width),
+                     (1.f - ndc.y) * 0.5f * static_cast<float>(height)};
     }
     return true;
 }
@@ -33,7 +34,8 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
         const float hh = camera->orthographicSize * 1.05f, hw = hh * camera->aspect();
         const Vec3 first = toWorld.MultiplyPoint({-hw, -hh, 0});
         seen = {first, first};
-        for (Vec3 corner : {Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}}) seen.Encapsulate(toWorld.MultiplyPoint(corner));
+        for (Vec3 corner : {Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}})
+            seen.Encapsulate(toWorld.MultiplyPoint(corner));
         seen.min.z = -1e9f;
         seen.max.z = 1e9f;
     }
@@ -96,8 +98,10 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
         const bool rectangle = parallelogram && std::fabs(Vec2::Dot(e1, e2)) <= 0.002f * l1 * l2;
         // Whole pixels: a source a hair off its texture's grid, or a copy a pixel off its source's size,
         // would send the device down its stretching path, many times slower than a plain copy.
-        const Rect src{std::round(it.uv.x * static_cast<float>(it.textureWidth)), std::round(it.uv.y * static_cast<float>(it.textureHeight)),
-                       std::round(it.uv.w * static_cast<float>(it.textureWidth)), std::round(it.uv.h * static_cast<float>(it.textureHeight))};
+        const Rect src{std::round(it.uv.x * static_cast<float>(it.textureWidth)),
+                       std::round(it.uv.y * static_cast<float>(it.textureHeight)),
+                       std::round(it.uv.w * static_cast<float>(it.textureWidth)),
+                       std::round(it.uv.h * static_cast<float>(it.textureHeight))};
         if (rectangle) {
             bool flipX = false;
             Vec2 widthDir = e1;

@@ -15,7 +15,7 @@ class Camera;
 class RenderDevice;
 
 class RenderPipeline {
-public:
+  public:
     struct Stats {
         int quads = 0, copies = 0, triangles = 0, culled = 0, backfaces = 0;
     };
@@ -26,7 +26,7 @@ public:
     // Screen corners (pixels, top-left origin) of a world quad; false when it is behind the camera.
     static bool Project(const Mat4& viewProjection, int width, int height, const Vec3 world[4], Vec2 screen[4]);
 
-private:
+  private:
     std::vector<RenderItem> items_;
     std::vector<const RenderItem*> order_;
 };

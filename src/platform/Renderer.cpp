@@ -7,14 +7,19 @@
 
 namespace rt {
 
-void Renderer::Attached() { engine().renderers_.push_back(this); }
-void Renderer::Detached() { std::erase(engine().renderers_, this); }
+void Renderer::Attached() {
+    engine().renderers_.push_back(this);
+}
+void Renderer::Detached() {
+    std::erase(engine().renderers_, this);
+}
 
 void AddTextured(const RenderItem& item, const Texture& tex, std::vector<RenderItem>& out) {
     const float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
     if (w <= 0 || h <= 0) return;
     // The item's rectangle in picture pixels.
-    const float u0 = item.uv.x * w, u1 = (item.uv.x + item.uv.w) * w, v0 = item.uv.y * h, v1 = (item.uv.y + item.uv.h) * h;
+    const float u0 = item.uv.x * w, u1 = (item.uv.x + item.uv.w) * w, v0 = item.uv.y * h,
+                v1 = (item.uv.y + item.uv.h) * h;
     if (u1 <= u0 || v1 <= v0) return;
     const Vec3 c0 = item.corners[0], ex = item.corners[1] - item.corners[0], ey = item.corners[3] - item.corners[0];
     for (const Texture::Part& part : tex.parts()) {

@@ -32,7 +32,7 @@ class Texture;
 void AddTextured(const RenderItem& item, const Texture& texture, std::vector<RenderItem>& out);
 
 class Renderer : public Component {
-public:
+  public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 
@@ -49,7 +49,7 @@ public:
     void Attached() override;
     void Detached() override;
 
-protected:
+  protected:
     RenderItem MakeItem() const;  // layer, order and serial filled in
 };
 

@@ -8,7 +8,7 @@
 namespace rt {
 
 class Rigidbody2D : public Component {
-public:
+  public:
     enum class BodyType { Dynamic, Kinematic, Static };
     BodyType bodyType = BodyType::Kinematic;
 };

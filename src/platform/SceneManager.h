@@ -18,13 +18,13 @@ using SceneBuilder = std::function<void(Engine&)>;
 
 // A load started in the background; the scene replaces the current one once activation is allowed.
 class AsyncSceneLoad {
-public:
+  public:
     bool allowSceneActivation = false;
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.f : 0.9f; }
     const std::string& sceneName() const { return name_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneManager;
     std::string name_;
@@ -32,7 +32,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     void Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
     std::vector<std::string> names() const;
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     const std::string& activeScene() const { return active_; }
 
-private:
+  private:
     friend class Engine;
     std::map<std::string, SceneBuilder> builders_;
     std::string active_;

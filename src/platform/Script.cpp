@@ -62,7 +62,8 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             if (!numbers(1) || c.numbers[0] < 0) return fail("wait needs a number of seconds");
         } else if (verb == "wait" && args.size() == 3 && args[0] == "scene") {
             c.kind = K::WaitScene;
-            if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0) return fail("wait scene needs a name and seconds");
+            if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0)
+                return fail("wait scene needs a name and seconds");
         } else if (verb == "frames") {
             c.kind = K::Frames;
             if (!numbers(1) || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
@@ -75,12 +76,15 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
                 if (!numbers(2)) return fail("tap needs X Y or @ObjectName");
             }
         } else if (verb == "drag") {
-            if (args.size() == 3 && args[0].size() > 1 && args[0][0] == '@' && args[1].size() > 1 && args[1][0] == '@') {
+            if (args.size() == 3 && args[0].size() > 1 && args[0][0] == '@' && args[1].size() > 1 &&
+                args[1][0] == '@') {
                 c.kind = K::DragObjects;
-                if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0) return fail("drag needs a duration in seconds");
+                if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0)
+                    return fail("drag needs a duration in seconds");
             } else {
                 c.kind = K::DragPoints;
-                if (!numbers(5) || c.numbers[4] < 0) return fail("drag needs X1 Y1 X2 Y2 SECONDS or @Object @Target SECONDS");
+                if (!numbers(5) || c.numbers[4] < 0)
+                    return fail("drag needs X1 Y1 X2 Y2 SECONDS or @Object @Target SECONDS");
             }
         } else if (verb == "back" && args.empty()) {
             c.kind = K::Back;
@@ -104,10 +108,12 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             c.kind = K::ExpectSound;
         } else if (verb == "window") {
             c.kind = K::Window;
-            if (!numbers(2) || c.numbers[0] < 160 || c.numbers[1] < 120) return fail("window needs a width and height in points");
+            if (!numbers(2) || c.numbers[0] < 160 || c.numbers[1] < 120)
+                return fail("window needs a width and height in points");
         } else if (verb == "expect" && args.size() == 3 && args[0] == "screen") {
             c.kind = K::ExpectScreen;
-            if (!ToNumber(args[1], c.numbers[0]) || !ToNumber(args[2], c.numbers[1])) return fail("expect screen needs W H");
+            if (!ToNumber(args[1], c.numbers[0]) || !ToNumber(args[2], c.numbers[1]))
+                return fail("expect screen needs W H");
         } else {
             return fail("unknown or malformed command");
         }
@@ -176,7 +182,8 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 return Status::Running;
             }
             case K::DragPoints:
-                e.gestures().Drag(toScreen(c.numbers[0], c.numbers[1]), toScreen(c.numbers[2], c.numbers[3]), c.numbers[4]);
+                e.gestures().Drag(toScreen(c.numbers[0], c.numbers[1]), toScreen(c.numbers[2], c.numbers[3]),
+                                  c.numbers[4]);
                 waitingGestures_ = true;
                 return Status::Running;
             case K::DragObjects: {
@@ -241,8 +248,10 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 waitFrames_ = 10;  // the window manager answers over a few frames
                 return Status::Running;
             case K::ExpectScreen:
-                if (e.screenWidth() != static_cast<int>(c.numbers[0]) || e.screenHeight() != static_cast<int>(c.numbers[1]))
-                    return Fail(c, "the screen is " + std::to_string(e.screenWidth()) + "x" + std::to_string(e.screenHeight()));
+                if (e.screenWidth() != static_cast<int>(c.numbers[0]) ||
+                    e.screenHeight() != static_cast<int>(c.numbers[1]))
+                    return Fail(
+                        c, "the screen is " + std::to_string(e.screenWidth()) + "x" + std::to_string(e.screenHeight()));
                 break;
             case K::Quit:
                 return Status::Quit;

@@ -26,8 +26,25 @@ class Engine;
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, TapPoint, TapObject, DragPoints, DragObjects, Back, Screenshot, Dump,
-        ExpectScene, ExpectObject, ExpectNoObject, ExpectStore, ExpectSound, WaitScene, Window, ExpectScreen, Quit, Load
+        Wait,
+        Frames,
+        TapPoint,
+        TapObject,
+        DragPoints,
+        DragObjects,
+        Back,
+        Screenshot,
+        Dump,
+        ExpectScene,
+        ExpectObject,
+        ExpectNoObject,
+        ExpectStore,
+        ExpectSound,
+        WaitScene,
+        Window,
+        ExpectScreen,
+        Quit,
+        Load
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -43,7 +60,7 @@ struct ScriptParse {
 ScriptParse ParseScript(std::string_view text, const std::string& fileName);
 
 class ScriptRunner {
-public:
+  public:
     enum class Status { Running, Finished, Failed, Quit };
 
     explicit ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
@@ -51,7 +68,7 @@ public:
     Status Tick(Engine& engine);
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     Status Fail(const ScriptCommand& c, const std::string& why);
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;

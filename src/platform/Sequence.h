@@ -24,7 +24,7 @@ struct SequenceHandle {
 };
 
 class Sequence {
-public:
+  public:
     enum class Kind { Do, Wait, WaitDynamic, WaitRealtime, NextFrame, WaitUntil, While };
     struct Step {
         Kind kind;
@@ -50,7 +50,7 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
     bool loops() const { return loop_; }
 
-private:
+  private:
     std::vector<Step> steps_;
     bool loop_ = false;
 };

@@ -10,7 +10,8 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect px, Vec2 pivot, float ppu, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect px, Vec2 pivot, float ppu,
+                                       std::string name) {
     auto s = std::make_shared<Sprite>();
     s->name_ = std::move(name);
     if (texture && texture->width() > 0 && texture->height() > 0) {

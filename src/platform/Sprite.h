@@ -11,7 +11,7 @@
 namespace rt {
 
 class Sprite {
-public:
+  public:
     // The whole texture, pivot in the centre.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
     // A rectangle in texture pixels (origin top-left of the picture), a pivot in 0..1 of that rectangle
@@ -21,13 +21,13 @@ public:
 
     const std::string& name() const { return name_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    Rect uv() const { return uv_; }          // normalised, origin top-left
-    Vec2 pivot() const { return pivot_; }    // normalised, origin bottom-left
+    Rect uv() const { return uv_; }           // normalised, origin top-left
+    Vec2 pivot() const { return pivot_; }     // normalised, origin bottom-left
     Vec2 worldSize() const { return size_; }  // at scale 1
     // The rectangle in pixels of the texture's current raster.
     Rect pixelRect() const;
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<Texture> texture_;
     Rect uv_{0, 0, 1, 1};

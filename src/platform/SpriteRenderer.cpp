@@ -37,14 +37,16 @@ Bounds SpriteRenderer::bounds() const {
 
 namespace {
 bool Near(Vec2 a, Vec2 b, float tolerance) {
-    return std::fabs(a.x - b.x) <= tolerance * std::max(1e-3f, b.x) && std::fabs(a.y - b.y) <= tolerance * std::max(1e-3f, b.y);
+    return std::fabs(a.x - b.x) <= tolerance * std::max(1e-3f, b.x) &&
+           std::fabs(a.y - b.y) <= tolerance * std::max(1e-3f, b.y);
 }
 }  // namespace
 
 const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
     const Texture& picture = *sprite->texture();
     const Rect uv = sprite->uv();
-    if (drawMode != DrawMode::Simple || !picture.fromSvg() || uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1) return picture;
+    if (drawMode != DrawMode::Simple || !picture.fromSvg() || uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1)
+        return picture;
     steadyFrames_ = Near(want, lastScale_, 0.002f) ? steadyFrames_ + 1 : 0;
     lastScale_ = want;
     const bool newPicture = scaledSprite_ != sprite.get();
@@ -54,7 +56,8 @@ const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
         scaledSprite_ = sprite.get();
         scaledFor_ = want;
         // Near 1 the picture itself serves; far off (a panel opening from nothing) wait until it settles.
-        const bool plain = Near(want, {1, 1}, 0.01f) || want.x < 0.05f || want.y < 0.05f || want.x > 6.f || want.y > 6.f;
+        const bool plain =
+            Near(want, {1, 1}, 0.01f) || want.x < 0.05f || want.y < 0.05f || want.x > 6.f || want.y > 6.f;
         scaled_ = plain ? nullptr : engine().assets().GetScaledTexture(sprite->texture(), want);
     }
     return scaled_ ? *scaled_ : picture;

@@ -8,7 +8,7 @@
 namespace rt {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     // Simple: the picture is stretched with its object's scale. Repeat: along an axis scaled up, the
     // picture is repeated at its own size instead of enlarged (a sky strip widened to a whole stage
     // stays sharp and costs plain copies, not a screen-sized stretch).
@@ -25,7 +25,7 @@ public:
     // The four world corners of the sprite (bottom-left, bottom-right, top-right, top-left).
     bool WorldCorners(Vec3 out[4]) const;
 
-private:
+  private:
     // A picture drawn at a steady scale other than 1 is rastered at that scale, so it is drawn as a
     // plain copy and stays sharp; while its scale is animating the picture is stretched as it is.
     const Texture& TextureToDraw(Vec2 scale);

@@ -23,7 +23,7 @@ struct StoreEntry {
 };
 
 class Store {
-public:
+  public:
     virtual ~Store() = default;
     virtual bool HasKey(std::string_view key) = 0;
     // The entry's value, or the fallback when it is absent or of the other type.

@@ -15,7 +15,7 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 // so they reach true silence at their stated time instead of creeping towards it for ever.
 constexpr float kUndershoot = 0.02f;
 constexpr float kLnUndershoot = 3.9318256327243257f;  // ln((1 + kUndershoot) / kUndershoot)
-constexpr float kSemitoneLn = 0.05776226504666211f;  // ln(2) / 12
+constexpr float kSemitoneLn = 0.05776226504666211f;   // ln(2) / 12
 
 // Oscillator phases are 32-bit fixed-point turns: adding wraps around for free.
 constexpr float kTurn = 1.f / 4294967296.f;
@@ -31,9 +31,13 @@ inline float SineTurn(float x) {
 }
 
 // sin(2 pi t) for t in [0, 1).
-inline float Sine01(float t) { return SineTurn(t < 0.5f ? t : t - 1.f); }
+inline float Sine01(float t) {
+    return SineTurn(t < 0.5f ? t : t - 1.f);
+}
 
-inline float SinePhase(uint32_t p) { return SineTurn(static_cast<float>(static_cast<int32_t>(p)) * kTurn); }
+inline float SinePhase(uint32_t p) {
+    return SineTurn(static_cast<float>(static_cast<int32_t>(p)) * kTurn);
+}
 
 inline float TrianglePhase(uint32_t p) {
     return 1.f - 4.f * std::fabs(static_cast<float>(static_cast<int32_t>(p - 0x40000000u)) * kTurn);
@@ -41,7 +45,9 @@ inline float TrianglePhase(uint32_t p) {
 
 // max() as arithmetic: unlike std::max it leaves no branch for the optimizer to keep, so the loops
 // below still run four samples at a time under strict floating-point rules.
-inline float SmoothMax(float a, float b) { return 0.5f * (a + b + std::fabs(a - b)); }
+inline float SmoothMax(float a, float b) {
+    return 0.5f * (a + b + std::fabs(a - b));
+}
 
 // Smooths the jump of a saw or pulse edge over one sample, which keeps high notes free of aliasing:
 // -(1 - t/dt)^2 just after the edge, (1 + (t - 1)/dt)^2 just before it.
@@ -51,7 +57,9 @@ inline float PolyBlep(float t, float invDt) {
     return before * before - after * after;
 }
 
-inline float PhaseToUnit(uint32_t p) { return static_cast<float>(static_cast<int32_t>(p >> 8)) * (1.f / 16777216.f); }
+inline float PhaseToUnit(uint32_t p) {
+    return static_cast<float>(static_cast<int32_t>(p >> 8)) * (1.f / 16777216.f);
+}
 
 inline float SawWave(uint32_t p, float invDt) {
     const float t = PhaseToUnit(p);
@@ -77,7 +85,7 @@ constexpr size_t kBlock = 64;
 // The envelope of one voice. Its falls are computed in closed form over a block (level - target
 // shrinks by a fixed power per sample), so no sample waits on the one before it.
 class EnvelopeRun {
-public:
+  public:
     EnvelopeRun(const Envelope& e, int rate, size_t holdSamples)
         : _sustain(std::clamp(e.sustain, 0.f, 1.f)),
           _attackStep(1.f / std::max(1.f, e.attack * static_cast<float>(rate))),
@@ -102,7 +110,8 @@ public:
             if (_stage == Stage::Attack) {
                 const size_t toTop = static_cast<size_t>(std::ceil((1.f - _level) / _attackStep));
                 m = std::min(span, std::max<size_t>(1, toTop));
-                for (size_t j = 0; j < m; ++j) out[k + j] = std::min(1.f, _level + _attackStep * static_cast<float>(j + 1));
+                for (size_t j = 0; j < m; ++j)
+                    out[k + j] = std::min(1.f, _level + _attackStep * static_cast<float>(j + 1));
                 _level = out[k + m - 1];
                 if (_level >= 1.f) {
                     _stage = Stage::Decay;
@@ -132,7 +141,7 @@ public:
         return k;
     }
 
-private:
+  private:
     enum class Stage { Attack, Decay, Release, Done };
     static void Powers(float coef, float* pow) {
         pow[0] = 1.f;
@@ -151,7 +160,7 @@ private:
 
 // Walks a curve one sample at a time, moving between points on a log scale (even steps in pitch).
 class CurveWalker {
-public:
+  public:
     CurveWalker(const Curve& curve, int rate) : _curve(curve), _rate(rate) {
         if (_curve.empty()) {
             _value = 0.f;
@@ -182,7 +191,7 @@ public:
         return m;
     }
 
-private:
+  private:
     size_t Samples(double from, double to) const {
         return static_cast<size_t>(std::max(0.0, std::round((to - from) * _rate)));
     }
@@ -257,7 +266,9 @@ struct Svf {
 // Filter coefficients are refreshed every this many samples while a filter sweeps.
 constexpr size_t kControlBlock = 16;
 
-bool NearlyWhole(double value) { return std::fabs(value - std::round(value)) < 1e-6; }
+bool NearlyWhole(double value) {
+    return std::fabs(value - std::round(value)) < 1e-6;
+}
 
 // Turns a buffer into the repeats of its echo, in place: the input delayed, each repeat `feedback`
 // times the last and a little darker (a two-tap average), as an echo off a far wall is. Worked out
@@ -298,8 +309,7 @@ bool ParseNumber(std::string_view text, double& out) {
     const size_t slash = text.find('/');
     if (slash != std::string_view::npos) {
         double num = 0.0, den = 0.0;
-        if (!ParseNumber(text.substr(0, slash), num) || !ParseNumber(text.substr(slash + 1), den) ||
-            den <= 0.0) {
+        if (!ParseNumber(text.substr(0, slash), num) || !ParseNumber(text.substr(slash + 1), den) || den <= 0.0) {
             return false;
         }
         out = num / den;
@@ -378,7 +388,9 @@ void ForEachWord(std::string_view text, Fn&& fn) {
 
 }  // namespace
 
-size_t Score::Samples(int sampleRate) const { return SampleAt(Beats(), sampleRate); }
+size_t Score::Samples(int sampleRate) const {
+    return SampleAt(Beats(), sampleRate);
+}
 
 size_t Score::SampleAt(double beat, int sampleRate) const {
     return static_cast<size_t>(std::llround(beat * 60.0 * sampleRate / tempo));
@@ -426,8 +438,7 @@ Track& Score::Melody(const Instrument& instrument, float gain, std::string_view 
     });
     track.length = beat;
     if (std::fabs(beat - Beats()) > 1e-6) {
-        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " +
-                           std::to_string(Beats()));
+        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " + std::to_string(Beats()));
     }
     return track;
 }
@@ -450,14 +461,29 @@ Track& Score::Rhythm(float gain, double stepBeats, std::string_view pattern) {
             const bool accent = c >= 'A' && c <= 'Z';
             int drum = -1;
             switch (c | 0x20) {
-                case 'k': drum = static_cast<int>(Drum::Kick); break;
-                case 's': drum = static_cast<int>(Drum::Snare); break;
-                case 'h': drum = static_cast<int>(Drum::Hat); break;
-                case 'x': drum = static_cast<int>(Drum::Shaker); break;
-                case 'w': drum = static_cast<int>(Drum::Wood); break;
-                case 't': drum = static_cast<int>(Drum::Tick); break;
-                case 'c': drum = static_cast<int>(Drum::Clap); break;
-                default: break;
+                case 'k':
+                    drum = static_cast<int>(Drum::Kick);
+                    break;
+                case 's':
+                    drum = static_cast<int>(Drum::Snare);
+                    break;
+                case 'h':
+                    drum = static_cast<int>(Drum::Hat);
+                    break;
+                case 'x':
+                    drum = static_cast<int>(Drum::Shaker);
+                    break;
+                case 'w':
+                    drum = static_cast<int>(Drum::Wood);
+                    break;
+                case 't':
+                    drum = static_cast<int>(Drum::Tick);
+                    break;
+                case 'c':
+                    drum = static_cast<int>(Drum::Clap);
+                    break;
+                default:
+                    break;
             }
             if (drum < 0) {
                 problems.push_back(label + ": unknown hit '" + std::string(1, c) + "'");
@@ -469,8 +495,7 @@ Track& Score::Rhythm(float gain, double stepBeats, std::string_view pattern) {
     }
     track.length = beat;
     if (std::fabs(beat - Beats()) > 1e-6) {
-        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " +
-                           std::to_string(Beats()));
+        problems.push_back(label + " lasts " + std::to_string(beat) + " beats, the piece " + std::to_string(Beats()));
     }
     return track;
 }
@@ -485,8 +510,12 @@ size_t Synth::SampleOf(double seconds) const {
     return static_cast<size_t>(std::max(0.0, std::round(seconds * _rate)));
 }
 
-double Synth::MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
-float Synth::DbToGain(float db) { return std::pow(10.f, db / 20.f); }
+double Synth::MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
+float Synth::DbToGain(float db) {
+    return std::pow(10.f, db / 20.f);
+}
 
 void Synth::Tone(double at, double hold, float hz, const Instrument& instrument, float gain) {
     Tone(at, hold, Curve{{0.f, hz}}, instrument, gain);
@@ -514,12 +543,12 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
 
     // A partial at or above the Nyquist frequency would fold back as a stray tone: leave it out.
     const float partialLevel = walker.Max() * ins.partialRatio < 0.45f * rate ? ins.partialLevel : 0.f;
-    const float partialCoef =
-        partialLevel > 0.f ? std::exp(-1.f / std::max(1.f, ins.partialDecay * rate)) : 0.f;
+    const float partialCoef = partialLevel > 0.f ? std::exp(-1.f / std::max(1.f, ins.partialDecay * rate)) : 0.f;
     const float partialCoefBlock = std::pow(partialCoef, static_cast<float>(kBlock));
     // A whole-number partial (an octave, a twelfth) simply runs at a multiple of the tone's phase.
-    const uint32_t wholeRatio =
-        ins.partialRatio >= 1.f && ins.partialRatio == std::floor(ins.partialRatio) ? static_cast<uint32_t>(ins.partialRatio) : 0u;
+    const uint32_t wholeRatio = ins.partialRatio >= 1.f && ins.partialRatio == std::floor(ins.partialRatio)
+                                    ? static_cast<uint32_t>(ins.partialRatio)
+                                    : 0u;
     float partialAmp = partialLevel;
     const bool chorus = ins.detune != 0.f;
     const float detuneRatio = chorus ? std::exp(ins.detune / 100.f * kSemitoneLn) : 1.f;
@@ -546,7 +575,8 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
 
     // For a steady pitch the phases of a block are the block's first phase plus k steps: tables.
     const auto stepTable = [steadyDt](float ratio, uint32_t* table) {
-        const uint32_t step = static_cast<uint32_t>(static_cast<int32_t>(std::min(steadyDt * ratio, 0.49f) * 4294967296.f));
+        const uint32_t step =
+            static_cast<uint32_t>(static_cast<int32_t>(std::min(steadyDt * ratio, 0.49f) * 4294967296.f));
         for (size_t k = 0; k <= kBlock; ++k) table[k] = static_cast<uint32_t>(k) * step;
     };
     uint32_t steps[kBlock + 1], stepsB[kBlock + 1], stepsP[kBlock + 1];
@@ -678,8 +708,7 @@ void Synth::Tone(double at, double hold, const Curve& pitch, const Instrument& i
     }
 }
 
-void Synth::Hiss(double at, double hold, const NoiseBand& band, const Envelope& shape, float gain,
-                 uint32_t seed) {
+void Synth::Hiss(double at, double hold, const NoiseBand& band, const Envelope& shape, float gain, uint32_t seed) {
     const size_t start = SampleOf(at);
     if (start >= _samples.size()) return;
     EnvelopeRun envelope(shape, _rate, SampleOf(hold));
@@ -710,8 +739,8 @@ void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) {
             Instrument body;
             body.envelope = {0.002f, 0.32f, 0.f, 0.05f};
             Tone(at, 0.3, Curve{{0.f, 150.f}, {0.045f, 58.f}, {0.3f, 50.f}}, body, gain);
-            Hiss(at, 0.004, {FilterMode::LowPass, {{0.f, 2500.f}}, 0.7f}, {0.0005f, 0.012f, 0.f, 0.01f},
-                 0.25f * gain, seed);
+            Hiss(at, 0.004, {FilterMode::LowPass, {{0.f, 2500.f}}, 0.7f}, {0.0005f, 0.012f, 0.f, 0.01f}, 0.25f * gain,
+                 seed);
             break;
         }
         case Drum::Snare: {
@@ -719,17 +748,17 @@ void Synth::Hit(double at, Drum drum, float gain, uint32_t seed) {
             body.wave = Wave::Triangle;
             body.envelope = {0.001f, 0.09f, 0.f, 0.03f};
             Tone(at, 0.09, Curve{{0.f, 230.f}, {0.03f, 180.f}}, body, 0.45f * gain);
-            Hiss(at, 0.14, {FilterMode::BandPass, {{0.f, 2400.f}, {0.14f, 1600.f}}, 0.8f},
-                 {0.001f, 0.14f, 0.f, 0.04f}, 0.65f * gain, seed);
+            Hiss(at, 0.14, {FilterMode::BandPass, {{0.f, 2400.f}, {0.14f, 1600.f}}, 0.8f}, {0.001f, 0.14f, 0.f, 0.04f},
+                 0.65f * gain, seed);
             break;
         }
         case Drum::Hat:
-            Hiss(at, 0.05, {FilterMode::HighPass, {{0.f, 6500.f}}, 0.8f}, {0.0008f, 0.045f, 0.f, 0.02f},
-                 0.45f * gain, seed);
+            Hiss(at, 0.05, {FilterMode::HighPass, {{0.f, 6500.f}}, 0.8f}, {0.0008f, 0.045f, 0.f, 0.02f}, 0.45f * gain,
+                 seed);
             break;
         case Drum::Shaker:
-            Hiss(at, 0.07, {FilterMode::BandPass, {{0.f, 5500.f}}, 1.1f}, {0.012f, 0.06f, 0.f, 0.03f},
-                 0.5f * gain, seed);
+            Hiss(at, 0.07, {FilterMode::BandPass, {{0.f, 5500.f}}, 1.1f}, {0.012f, 0.06f, 0.f, 0.03f}, 0.5f * gain,
+                 seed);
             break;
         case Drum::Wood:
         case Drum::Tick: {
@@ -811,8 +840,7 @@ void Synth::Speak(const Syllable& syl, uint32_t seed) {
             // A gentle low-pass turns the bright saw into a softer glottal buzz.
             source += 0.35f * (buzz - source);
             const float air = noise.Next();
-            const float excitation =
-                env[k] * ((1.f - syl.breath) * source * 2.f + syl.breath * air) + puff[k] * air;
+            const float excitation = env[k] * ((1.f - syl.breath) * source * 2.f + syl.breath * air) + puff[k] * air;
             formant[0].Process(excitation);
             formant[1].Process(excitation);
             formant[2].Process(excitation);

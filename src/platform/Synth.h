@@ -79,7 +79,7 @@ struct Syllable {
     double at = 0.0;
     double hold = 0.2;
     Curve pitch{{0.f, 400.f}};  // the voice's fundamental over the syllable
-    Vowel from, to;              // the mouth moves from one vowel to the other over the hold
+    Vowel from, to;             // the mouth moves from one vowel to the other over the hold
     Envelope envelope{0.02f, 0.3f, 1.f, 0.08f};
     float aspiration = 0.f;  // seconds of breath before the voice sets in, as in "he"
     float breath = 0.1f;     // noise kept under the voice: 0 clear, 1 a whisper
@@ -120,9 +120,9 @@ struct Track {
     Instrument instrument;
     float gain = 1.f;
     bool drums = false;
-    float gate = 0.9f;   // how much of its written length a note is held
-    float strum = 0.f;   // seconds between the notes of a chord, low to high
-    float echo = 0.f;    // how much of the track is sent to the score's echo
+    float gate = 0.9f;    // how much of its written length a note is held
+    float strum = 0.f;    // seconds between the notes of a chord, low to high
+    float echo = 0.f;     // how much of the track is sent to the score's echo
     double length = 0.0;  // beats written
     std::vector<Note> notes;
 };
@@ -160,7 +160,7 @@ struct Score {
 
 // A float buffer to render into, and the finishing steps that make a clip of it.
 class Synth {
-public:
+  public:
     Synth(int sampleRate, double seconds);
 
     int SampleRate() const { return _rate; }
@@ -173,8 +173,7 @@ public:
     void Tone(double at, double hold, float hz, const Instrument& instrument, float gain);
     void Note(double at, double hold, double midi, const Instrument& instrument, float gain);
     // Filtered noise shaped by an envelope.
-    void Hiss(double at, double hold, const NoiseBand& band, const Envelope& envelope, float gain,
-              uint32_t seed);
+    void Hiss(double at, double hold, const NoiseBand& band, const Envelope& envelope, float gain, uint32_t seed);
     // One hit of a soft drum kit.
     void Hit(double at, Drum drum, float gain, uint32_t seed);
     void Speak(const Syllable& syllable, uint32_t seed);
@@ -203,7 +202,7 @@ public:
     static double MidiToHz(double midi);
     static float DbToGain(float db);
 
-private:
+  private:
     using DrumTakes = std::vector<std::vector<float>>;
 
     size_t SampleOf(double seconds) const;

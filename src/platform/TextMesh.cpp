@@ -7,7 +7,9 @@
 
 namespace rt {
 
-TextMesh::TextMesh() { sortingOrder = 10; }
+TextMesh::TextMesh() {
+    sortingOrder = 10;
+}
 TextMesh::~TextMesh() = default;
 
 void TextMesh::SetText(std::string text) {
@@ -18,7 +20,9 @@ void TextMesh::SetText(std::string text) {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 // Fill colour by height within each line, then an optional outline grown from the glyph coverage.
 Image Colourize(const TextImage& src, Color top, Color bottom, Color outline, int outlinePx) {
@@ -52,8 +56,10 @@ Image Colourize(const TextImage& src, Color top, Color bottom, Color outline, in
         for (int x = 0; x < out.width; ++x) {
             const int ix = x - pad;
             float fa = 0;
-            if (ix >= 0 && iy >= 0 && ix < in.width && iy < in.height) fa = static_cast<float>(in.pixel(ix, iy)[3]) / 255.f * fill.a;
-            const float oa = pad > 0 ? static_cast<float>(grown[static_cast<size_t>(y * out.width + x)]) / 255.f * outline.a : 0.f;
+            if (ix >= 0 && iy >= 0 && ix < in.width && iy < in.height)
+                fa = static_cast<float>(in.pixel(ix, iy)[3]) / 255.f * fill.a;
+            const float oa =
+                pad > 0 ? static_cast<float>(grown[static_cast<size_t>(y * out.width + x)]) / 255.f * outline.a : 0.f;
             // Fill over outline.
             const float a = fa + oa * (1 - fa);
             uint8_t* p = out.pixel(x, y);
@@ -78,10 +84,12 @@ void TextMesh::Layout() {
     const float ppu = e.assets().pixelsPerUnit();
     const float scaleY = std::max(0.05f, std::fabs(transform().lossyScale().y));
     const int pixels = std::clamp(static_cast<int>(std::lround(characterSize * ppu * scaleY)), 6, 400);
-    const int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu * scaleY))) : 0;
+    const int outlinePx =
+        outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu * scaleY))) : 0;
     if (!dirty_ && texture_ && built_.pixels == pixels) return;
     dirty_ = false;
-    Recipe recipe{text_, f.family, f.bold, pixels, topColor, color, outlineColor, outlineWidth, lineSpacing, maxWidth, alignment};
+    Recipe recipe{text_,        f.family,     f.bold,      pixels,   topColor, color,
+                  outlineColor, outlineWidth, lineSpacing, maxWidth, alignment};
     if (texture_ && recipe == built_) return;
     built_ = std::move(recipe);
 

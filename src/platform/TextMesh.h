@@ -1,8 +1,8 @@
 #pragma once
 // A label in the world. characterSize is the height of one em in world units. Text is always rasterized
 // at the screen's resolution, so it stays sharp; fontSize is the designed rasterization size, kept for the
-// game's own rules about languages (it does not change what is drawn). The fill runs from topColor at the top of each line to color
-// at the bottom; an optional outline keeps light text readable on strong colours.
+// game's own rules about languages (it does not change what is drawn). The fill runs from topColor at the top of each
+// line to color at the bottom; an optional outline keeps light text readable on strong colours.
 
 #include <memory>
 #include <string>
@@ -13,10 +13,20 @@
 
 namespace rt {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class TextMesh : public Renderer {
-public:
+  public:
     TextMesh();
     ~TextMesh() override;
 
@@ -32,7 +42,7 @@ public:
     Color topColor = Color::Hex("#2b2d42");
     Color outlineColor = Color::Hex("#2b2d42");
     float outlineWidth = 0;  // world units; 0 = none
-    float alpha = 1.f;         // opacity applied when drawn (fades need no new layout)
+    float alpha = 1.f;       // opacity applied when drawn (fades need no new layout)
     // When above 0, text wider than this (world units at scale 1) is drawn smaller until it fits: a
     // translation longer than the designed text never runs into its neighbours.
     float maxWidth = 0;
@@ -50,7 +60,7 @@ public:
     void Collect(std::vector<RenderItem>& out, const Bounds& view) override;
     void Detached() override;
 
-private:
+  private:
     void Layout();
     Vec2 AnchorOffset(Vec2 size) const;
     std::string text_;

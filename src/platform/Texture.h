@@ -16,7 +16,7 @@ namespace rt {
 class RenderDevice;
 
 class Texture {
-public:
+  public:
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -28,7 +28,7 @@ public:
     // value for a copy rastered at the size a sprite is drawn).
     Vec2 rasterScale() const { return rasterScale_; }
     bool fromSvg() const { return svgText_ != nullptr; }
-    int width() const { return width_; }    // pixels of the current raster
+    int width() const { return width_; }  // pixels of the current raster
     int height() const { return height_; }
     // World size of the whole picture (an SVG's viewBox / 100).
     Vec2 worldSize() const { return worldSize_; }
@@ -54,7 +54,7 @@ public:
     // device, so drawing never blends empty margins.
     Rect trim() const;
 
-private:
+  private:
     friend class Assets;
     void EnsureRaster() const;
     std::string name_;
@@ -66,7 +66,7 @@ private:
     bool placeholder_ = false;
     RenderDevice* device_ = nullptr;
     class Assets* assets_ = nullptr;
-    bool pending_ = false;  // an SVG raster is due
+    bool pending_ = false;              // an SVG raster is due
     mutable long long lastDrawn_ = -1;  // the frame of its last draw
     std::weak_ptr<const bool> deviceAlive_;
 };

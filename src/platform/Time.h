@@ -5,7 +5,7 @@
 namespace rt {
 
 class Time {
-public:
+  public:
     float deltaTime() const { return delta_; }                  // scaled seconds of this frame
     float unscaledDeltaTime() const { return unscaledDelta_; }  // real seconds of this frame
     float time() const { return time_; }                        // scaled seconds since start
@@ -18,7 +18,7 @@ public:
     // Longest frame step taken at once: after a stall the game slows down rather than jumping.
     static constexpr float kMaxDelta = 0.1f;
 
-private:
+  private:
     friend class Engine;
     void Advance(float realSeconds) {
         float d = realSeconds > kMaxDelta ? kMaxDelta : (realSeconds < 0 ? 0 : realSeconds);

@@ -13,7 +13,7 @@ struct LifeToken {
 
 // Anything that can be referred to weakly carries one of these.
 class Living {
-public:
+  public:
     Living() : life_(std::make_shared<LifeToken>()) {}
     Living(const Living&) = delete;
     Living& operator=(const Living&) = delete;
@@ -21,16 +21,16 @@ public:
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     bool alive() const { return life_->alive; }
 
-protected:
+  protected:
     void Kill() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(T* target) {  // NOLINT: implicit on purpose, like a pointer
         if (target) {
@@ -46,9 +46,12 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
-    void reset() { token_.reset(); ptr_ = nullptr; }
+    void reset() {
+        token_.reset();
+        ptr_ = nullptr;
+    }
 
-private:
+  private:
     std::weak_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
 };

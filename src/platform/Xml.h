@@ -13,7 +13,7 @@ namespace rt {
 struct XmlElement {
     std::string name;
     std::vector<std::pair<std::string, std::string>> attributes;  // in file order, values decoded to UTF-8
-    std::vector<XmlElement> children;                              // elements only, in file order
+    std::vector<XmlElement> children;                             // elements only, in file order
 
     const std::string* Attribute(std::string_view attributeName) const {
         for (const auto& [k, v] : attributes)

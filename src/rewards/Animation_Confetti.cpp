@@ -7,7 +7,9 @@
 
 namespace tiko {
 
-Animation_Confetti::Animation_Confetti() { Expose("ActivarConfetti", [this] { ActivarConfetti(); }); }
+Animation_Confetti::Animation_Confetti() {
+    Expose("ActivarConfetti", [this] { ActivarConfetti(); });
+}
 
 void Animation_Confetti::Start() {
     for (size_t i = 0; i < _confetti.size(); ++i) _confetti[i] = engine().Find("Confetti" + std::to_string(i + 1));

@@ -13,13 +13,13 @@ class GameObject;
 namespace tiko {
 
 class Animation_Confetti : public rt::Component {
-public:
+  public:
     Animation_Confetti();
 
     void ActivarConfetti();
     void Start() override;
 
-private:
+  private:
     std::array<rt::GameObject*, 3> _confetti{};
 };
 

@@ -20,7 +20,7 @@ class EstrellaEntregada;
 class GameManager;
 
 class ContadorEstrellas : public rt::Component {
-public:
+  public:
     static constexpr float kEsperaCuenta = 0.5f;  // the stars' flight before the count
     static constexpr float kPaso = 0.1f;          // seconds per star counted
     static constexpr float kVerde = 1.5f;         // the number stays green this long after the count
@@ -49,7 +49,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void IniciarCuenta();
     void ActualizarCuenta();
     void FinalizarCuenta();

@@ -39,7 +39,8 @@ void EstrellaEntregada::Update() {
         return;
     }
     const float p = _progreso;
-    transform().SetPosition(_posOrigen + (_posDestino - _posOrigen) * p + rt::Vec3{1, 0, 0} * (_variacion * p * (1 - p)));
+    transform().SetPosition(_posOrigen + (_posDestino - _posOrigen) * p +
+                            rt::Vec3{1, 0, 0} * (_variacion * p * (1 - p)));
     if (_rotacion != 0) {
         rt::Vec3 giro = transform().localEulerAngles();
         giro.z += _rotacion * dt;

@@ -14,7 +14,7 @@ class SpriteRenderer;
 namespace tiko {
 
 class EstrellaEntregada : public rt::Component {
-public:
+  public:
     static constexpr float kVelocidad = 2.f;  // progress per second: a flight of half a second
 
     rt::ParticleSystem* ParticulasLlegada = nullptr;  // set in the scene
@@ -26,7 +26,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     rt::GameObject* _marcoEstrellas = nullptr;
     rt::Vec3 _posDestino{}, _posOrigen{};
     float _progreso = 0;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Capas.h"
+#include "core/MuestraResultado.h"
 #include "games/counting/AparicionNidos.h"
 #include "games/counting/ContarAutoplay.h"
 #include "games/counting/ContarManager.h"
@@ -11,8 +13,6 @@
 #include "games/counting/PajaroContar.h"
 #include "games/counting/ParametrosContar.h"
 #include "games/counting/SkipTutorialContar.h"
-#include "core/Capas.h"
-#include "core/MuestraResultado.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"
@@ -32,8 +32,8 @@ namespace {
 using I = Interpolation;
 
 // ---- layers and drawing order
-constexpr int kCapaPajaros = 10;       // the birds, for the manager's touch test
-constexpr int kCapaBotonesNido = 11;   // the check and send-away buttons
+constexpr int kCapaPajaros = 10;      // the birds, for the manager's touch test
+constexpr int kCapaBotonesNido = 11;  // the check and send-away buttons
 constexpr const char* kJuego = "Juego";
 constexpr const char* kUi = "UI";
 constexpr const char* kFx = "FX";
@@ -70,23 +70,44 @@ const std::array<Color, 4> kTintes{Color::Hex("#4a4e69"), Color::Hex("#1d7bd8"),
 constexpr int kColorTutorial = 1;  // the tutorial's birds are blue
 
 struct TemaNido {
-    const char* nombre;     // of the set's root object
-    const char* pajaro;     // the birds' look
-    const char* fondo;      // the nest's back, behind the nested birds
-    const char* frente;     // its front, over them
-    const char* cara;       // the mother's face and hat
+    const char* nombre;  // of the set's root object
+    const char* pajaro;  // the birds' look
+    const char* fondo;   // the nest's back, behind the nested birds
+    const char* frente;  // its front, over them
+    const char* cara;    // the mother's face and hat
     Vec3 posFondo, posFrente;
-    float plaqueta;         // height of the exercise plate on the front
-    float xArea;            // x of the nest's area: the 4 x 3 grid of each theme starts to its right
+    float plaqueta;  // height of the exercise plate on the front
+    float xArea;     // x of the nest's area: the 4 x 3 grid of each theme starts to its right
 };
 
 const std::array<TemaNido, 3> kTemas{{
-    {"NidoAnimales", "songbird", "contar_nest_twigs_back", "contar_nest_twigs_front", "contar_mother_songbird_face",
-     {0, -2.3f, 0}, {0, -3.6f, 0}, -3.87f, -1.0f},
-    {"NidoTransportes", "pilot", "contar_nest_wagon_back", "contar_nest_wagon_front", "contar_mother_pilot_face",
-     {0, -2.1f, 0}, {0, -3.65f, 0}, -3.52f, -1.75f},
-    {"NidoFrutas", "berry", "contar_nest_basket_back", "contar_nest_basket_front", "contar_mother_berry_face",
-     {0, -2.3f, 0}, {0, -3.6f, 0}, -3.87f, -0.55f},
+    {"NidoAnimales",
+     "songbird",
+     "contar_nest_twigs_back",
+     "contar_nest_twigs_front",
+     "contar_mother_songbird_face",
+     {0, -2.3f, 0},
+     {0, -3.6f, 0},
+     -3.87f,
+     -1.0f},
+    {"NidoTransportes",
+     "pilot",
+     "contar_nest_wagon_back",
+     "contar_nest_wagon_front",
+     "contar_mother_pilot_face",
+     {0, -2.1f, 0},
+     {0, -3.65f, 0},
+     -3.52f,
+     -1.75f},
+    {"NidoFrutas",
+     "berry",
+     "contar_nest_basket_back",
+     "contar_nest_basket_front",
+     "contar_mother_berry_face",
+     {0, -2.3f, 0},
+     {0, -3.6f, 0},
+     -3.87f,
+     -0.55f},
 }};
 
 // Where place `orden` (1 to 12) of a theme's nest is, as the birds hop there.
@@ -99,20 +120,21 @@ Vec3 LugarNido(int tema, int orden) {
 }
 
 std::string PajaroImagen(int tema, int color, int cuadro) {
-    return std::string("contar_bird_") + kTemas[static_cast<size_t>(tema)].pajaro + "_" + kColores[static_cast<size_t>(color)] +
-           "_" + std::to_string(cuadro);
+    return std::string("contar_bird_") + kTemas[static_cast<size_t>(tema)].pajaro + "_" +
+           kColores[static_cast<size_t>(color)] + "_" + std::to_string(cuadro);
 }
 
 // A bird picture as a sprite of its theme's size before scaling.
 SpriteRef SpritePajaro(Engine& e, int tema, int color, int cuadro) {
     auto textura = e.assets().GetTexture(PajaroImagen(tema, color, cuadro));
     const float w = static_cast<float>(textura->width()), h = static_cast<float>(textura->height());
-    return Sprite::Create(textura, {0, 0, w, h}, {0.5f, 0.5f}, textura->pixelsPerUnit() * kEscalaTema[static_cast<size_t>(tema)],
+    return Sprite::Create(textura, {0, 0, w, h}, {0.5f, 0.5f},
+                          textura->pixelsPerUnit() * kEscalaTema[static_cast<size_t>(tema)],
                           PajaroImagen(tema, color, cuadro));
 }
 
-GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size, Transform* parent,
-                     Color color, const std::string& capa, int orden) {
+GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size,
+                     Transform* parent, Color color, const std::string& capa, int orden) {
     return kit::Label(e, name, text, pos, size, parent, color, capa, orden);
 }
 
@@ -192,7 +214,11 @@ ControllerPtr ControladorAcierto() {
     salir->Key("", Property::ScaleXY, {{0, 1, I::Smooth}, {0.25f, 0}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Permanente", ParameterType::Bool);
-    c->State("Oculto", oculto).State("Pop", pop).State("Permanente", permanente).State("Salir", salir).Default("Oculto");
+    c->State("Oculto", oculto)
+        .State("Pop", pop)
+        .State("Permanente", permanente)
+        .State("Salir", salir)
+        .Default("Oculto");
     c->OnTrigger("Pop", "Pop");
     c->Transition({"Pop", "Permanente", {{"Permanente", ConditionMode::If, 0}}, true, 1.f});
     c->Transition({"Pop", "Salir", {{"Permanente", ConditionMode::IfNot, 0}}, true, 1.f});
@@ -206,7 +232,8 @@ ControllerPtr ControladorError() {
     auto oculto = AnimationClip::Make("ErrorOculto", 0.1f);
     oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});
     auto pop = AnimationClip::Make("ErrorPop", 0.9f);
-    pop->Key("", Property::ScaleXY, {{0, 0, I::Smooth}, {0.15f, 1.2f, I::Smooth}, {0.3f, 1, I::Constant}, {0.7f, 1, I::Smooth}, {0.9f, 0}});
+    pop->Key("", Property::ScaleXY,
+             {{0, 0, I::Smooth}, {0.15f, 1.2f, I::Smooth}, {0.3f, 1, I::Constant}, {0.7f, 1, I::Smooth}, {0.9f, 0}});
     pop->Key("", Property::RotationZ, {{0, 0, I::Smooth}, {0.35f, 12, I::Smooth}, {0.5f, -12, I::Smooth}, {0.65f, 0}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Desaparecer", ParameterType::Bool);
@@ -223,9 +250,11 @@ ControllerPtr ControladorMadre() {
         neutro->Key(parte, Property::ScaleY, {{0, 1, I::Smooth}, {0.9f, 1.04f, I::Smooth}, {1.8f, 1}});
     auto celebrar = AnimationClip::Make("MadreCelebrar", 1.2f);
     for (const char* parte : {"Cuerpo", "Cara"}) {
-        celebrar->Key(parte, Property::PositionY,
-                      {{0, 0, I::Smooth}, {0.25f, 0.55f, I::Smooth}, {0.5f, 0, I::Smooth}, {0.75f, 0.3f, I::Smooth}, {1.0f, 0}});
-        celebrar->Key(parte, Property::RotationZ, {{0, 0, I::Smooth}, {0.3f, 10, I::Smooth}, {0.7f, -8, I::Smooth}, {1.1f, 0}});
+        celebrar->Key(
+            parte, Property::PositionY,
+            {{0, 0, I::Smooth}, {0.25f, 0.55f, I::Smooth}, {0.5f, 0, I::Smooth}, {0.75f, 0.3f, I::Smooth}, {1.0f, 0}});
+        celebrar->Key(parte, Property::RotationZ,
+                      {{0, 0, I::Smooth}, {0.3f, 10, I::Smooth}, {0.7f, -8, I::Smooth}, {1.1f, 0}});
     }
     auto c = std::make_shared<AnimatorController>();
     c->Param("MamaCelebrar", ParameterType::Trigger);
@@ -267,7 +296,8 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     auto& filaTextos = fila.AddComponent<FilaTextos>();
     const Color oscuro = Color::Hex(kit::kOutline);
     GameObject& operacion = Etiqueta(e, "TextoOperacion", "", {0, 0, 0}, 1.1f, &fila.transform(), oscuro, kJuego, 3);
-    GameObject& interrogacion = Etiqueta(e, "Interrogacion", "?", {0, 0, 0}, 1.1f, &fila.transform(), Color::Hex("#e76f51"), kJuego, 3);
+    GameObject& interrogacion =
+        Etiqueta(e, "Interrogacion", "?", {0, 0, 0}, 1.1f, &fila.transform(), Color::Hex("#e76f51"), kJuego, 3);
     n._textoOperacion = operacion.GetComponent<TextMesh>();
     n._interrogacion = interrogacion.GetComponent<TextMesh>();
     n._interrogacion->outlineColor = oscuro;
@@ -278,12 +308,14 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     GameObject& fondoCantidad = kit::Sprite(e, "FondoCantidad", "contar_count_badge", kPosCantidad, 1.f, r, kJuego, 1);
     n._fondoCantidad = fondoCantidad.GetComponent<SpriteRenderer>();
     n._fondoCantidad->color = kTintes[kColorTutorial];
-    GameObject& cantidad = Etiqueta(e, "TextoCantidad", "0", {0, -0.02f, 0}, 1.1f, &fondoCantidad.transform(), Color::White(), kJuego, 3);
+    GameObject& cantidad =
+        Etiqueta(e, "TextoCantidad", "0", {0, -0.02f, 0}, 1.1f, &fondoCantidad.transform(), Color::White(), kJuego, 3);
     n._textoCantidad = cantidad.GetComponent<TextMesh>();
     n._textoCantidad->outlineColor = oscuro;
     n._textoCantidad->outlineWidth = 0.07f;
 
-    GameObject& acierto = kit::Sprite(e, "FeedbackPositivo", "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, r, kFx, 5);
+    GameObject& acierto =
+        kit::Sprite(e, "FeedbackPositivo", "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, r, kFx, 5);
     acierto.transform().SetLocalScale({0, 0, 1});
     n._feedbackPositivo = &acierto.AddComponent<Animator>();
     n._feedbackPositivo->controller = ControladorAcierto();
@@ -364,16 +396,26 @@ std::shared_ptr<AnimationClip> ClipTutorial(Engine& e, int tema) {
     // A bird flies in, the hand takes it to the nest, it hops in (and then sits behind the nest's rim).
     const Vec3 pico = sobreNido + Vec3{0.2f, 0.4f, 0};
     c->Key(kPajaroTutorial, Property::Active, {{0, 1, I::Constant}, {3.7f, 0, I::Constant}});
-    Camino(*c, kPajaroTutorial, {{0, {9.5f, 2.6f, 0}}, {1.4f, vuelo}, {2.0f, vuelo}, {3.3f, sobreNido}, {3.55f, pico}, {3.7f, pico + (lugar3 - pico) * 0.5f}});
-    c->Key(kPajaroTutorial, Property::RotationZ, {{0, 0, I::Smooth}, {0.7f, 6, I::Smooth}, {1.4f, -4, I::Smooth}, {2.0f, 0}});
+    Camino(*c, kPajaroTutorial,
+           {{0, {9.5f, 2.6f, 0}},
+            {1.4f, vuelo},
+            {2.0f, vuelo},
+            {3.3f, sobreNido},
+            {3.55f, pico},
+            {3.7f, pico + (lugar3 - pico) * 0.5f}});
+    c->Key(kPajaroTutorial, Property::RotationZ,
+           {{0, 0, I::Smooth}, {0.7f, 6, I::Smooth}, {1.4f, -4, I::Smooth}, {2.0f, 0}});
     c->KeySprites(kPajaroTutorial, Aleteo(e, tema, 0, 3.7f));
 
     // Two birds are already in the nest; all three fly off at the end.
-    for (auto [nombre, lugar, llegada, salidaY] : {std::tuple{kNidoTutorial1, lugar1, 0.f, 5.5f}, std::tuple{kNidoTutorial2, lugar2, 0.f, 6.5f},
-                                                   std::tuple{kNidoTutorial3, lugar3, 3.7f, 6.f}}) {
-        c->Key(nombre, Property::Active, {{0, llegada > 0 ? 0.f : 1.f, I::Constant}, {llegada, 1, I::Constant}, {6.9f, 0, I::Constant}});
+    for (auto [nombre, lugar, llegada, salidaY] :
+         {std::tuple{kNidoTutorial1, lugar1, 0.f, 5.5f}, std::tuple{kNidoTutorial2, lugar2, 0.f, 6.5f},
+          std::tuple{kNidoTutorial3, lugar3, 3.7f, 6.f}}) {
+        c->Key(nombre, Property::Active,
+               {{0, llegada > 0 ? 0.f : 1.f, I::Constant}, {llegada, 1, I::Constant}, {6.9f, 0, I::Constant}});
         const Vec3 antes = llegada > 0 ? pico + (lugar3 - pico) * 0.5f : lugar;
-        Camino(*c, nombre, {{0, antes}, {llegada, antes}, {llegada + 0.15f, lugar}, {6.0f, lugar}, {6.8f, {-8.5f, salidaY, 0}}});
+        Camino(*c, nombre,
+               {{0, antes}, {llegada, antes}, {llegada + 0.15f, lugar}, {6.0f, lugar}, {6.8f, {-8.5f, salidaY, 0}}});
         c->Key(nombre, Property::ScaleX, {{0, girado, I::Constant}, {6.0f, 1, I::Constant}});
         c->KeySprites(nombre, Aleteo(e, tema, 6.0f, 6.9f));
     }
@@ -382,15 +424,28 @@ std::shared_ptr<AnimationClip> ClipTutorial(Engine& e, int tema) {
     const Vec3 boton = kPosBotonComprobar;
     c->Key(kManoTutorial, Property::Active, {{0, 0, I::Constant}, {1.3f, 1, I::Constant}, {6.0f, 0, I::Constant}});
     Camino(*c, kManoTutorial,
-           {{0, {7.5f, -1.2f, 0}}, {1.3f, {7.5f, -1.2f, 0}}, {2.0f, vuelo + kManoPunta}, {3.3f, sobreNido + kManoPunta},
-            {3.5f, sobreNido + kManoPunta}, {4.6f, boton + kManoPunta}, {5.0f, boton + kManoPunta}, {5.9f, {8.5f, -1.5f, 0}}});
+           {{0, {7.5f, -1.2f, 0}},
+            {1.3f, {7.5f, -1.2f, 0}},
+            {2.0f, vuelo + kManoPunta},
+            {3.3f, sobreNido + kManoPunta},
+            {3.5f, sobreNido + kManoPunta},
+            {4.6f, boton + kManoPunta},
+            {5.0f, boton + kManoPunta},
+            {5.9f, {8.5f, -1.5f, 0}}});
     c->Key(kManoTutorial, Property::ScaleXY,
-           {{0, 1, I::Smooth}, {2.0f, 1, I::Smooth}, {2.2f, 0.85f, I::Constant}, {3.35f, 0.85f, I::Smooth}, {3.5f, 1, I::Constant},
-            {4.6f, 1, I::Smooth}, {4.75f, 0.85f, I::Smooth}, {4.95f, 1}});
+           {{0, 1, I::Smooth},
+            {2.0f, 1, I::Smooth},
+            {2.2f, 0.85f, I::Constant},
+            {3.35f, 0.85f, I::Smooth},
+            {3.5f, 1, I::Constant},
+            {4.6f, 1, I::Smooth},
+            {4.75f, 0.85f, I::Smooth},
+            {4.95f, 1}});
 
     // The count is right: a tick, and the mother celebrates.
     c->Key(kBienTutorial, Property::Active, {{0, 0, I::Constant}, {4.8f, 1, I::Constant}, {6.0f, 0, I::Constant}});
-    c->Key(kBienTutorial, Property::ScaleXY, {{0, 0, I::Constant}, {4.8f, 0, I::Smooth}, {5.0f, 1.3f, I::Smooth}, {5.15f, 1}});
+    c->Key(kBienTutorial, Property::ScaleXY,
+           {{0, 0, I::Constant}, {4.8f, 0, I::Smooth}, {5.0f, 1.3f, I::Smooth}, {5.15f, 1}});
     c->Key(kSaltar, Property::Active, {{0, 1, I::Constant}, {7.0f, 0, I::Constant}});
 
     c->Event(0.1f, "PlayWhoses");
@@ -405,7 +460,8 @@ std::shared_ptr<AnimationClip> ClipTutorial(Engine& e, int tema) {
 }
 
 void Escondido(AnimationClip& c) {
-    for (const char* p : {kPajaroTutorial, kNidoTutorial1, kNidoTutorial2, kNidoTutorial3, kManoTutorial, kBienTutorial})
+    for (const char* p :
+         {kPajaroTutorial, kNidoTutorial1, kNidoTutorial2, kNidoTutorial3, kManoTutorial, kBienTutorial})
         c.Key(p, Property::Active, {{0, 0, I::Constant}});
 }
 
@@ -424,7 +480,10 @@ ControllerPtr ControladorNivel(Engine& e) {
     for (int tema = 0; tema < 3; ++tema) {
         const std::string estado = "TutorialEscenario" + std::to_string(tema);
         c->State(estado, ClipTutorial(e, tema));
-        c->Transition({"Inicio", estado, {{"MostrarTutorial", ConditionMode::If, 0}, {"Escenario", ConditionMode::Equals, static_cast<float>(tema)}}});
+        c->Transition({"Inicio",
+                       estado,
+                       {{"MostrarTutorial", ConditionMode::If, 0},
+                        {"Escenario", ConditionMode::Equals, static_cast<float>(tema)}}});
         c->AfterClip(estado, "Jugando");
     }
     return c;
@@ -432,9 +491,11 @@ ControllerPtr ControladorNivel(Engine& e) {
 
 void PiezasTutorial(Engine& e, Transform* nivel) {
     // Sorting orders as the real birds have them: carried in front, nested by place behind the rim.
-    for (auto [nombre, orden] : {std::pair{kPajaroTutorial, PajaroContar::kOrdenAgarrado}, std::pair{kNidoTutorial1, 1 - 80},
-                                 std::pair{kNidoTutorial2, 2 - 80}, std::pair{kNidoTutorial3, 3 - 80}})
-        kit::Sprite(e, nombre, PajaroImagen(0, kColorTutorial, 1), {12, 0, 0}, 1.f, nivel, kJuego, orden).SetActive(false);
+    for (auto [nombre, orden] :
+         {std::pair{kPajaroTutorial, PajaroContar::kOrdenAgarrado}, std::pair{kNidoTutorial1, 1 - 80},
+          std::pair{kNidoTutorial2, 2 - 80}, std::pair{kNidoTutorial3, 3 - 80}})
+        kit::Sprite(e, nombre, PajaroImagen(0, kColorTutorial, 1), {12, 0, 0}, 1.f, nivel, kJuego, orden)
+            .SetActive(false);
     kit::Sprite(e, kManoTutorial, "hint_finger", {9, -2, 0}, 1.f, nivel, kUi, 20).SetActive(false);
     kit::Sprite(e, kBienTutorial, "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, nivel, kFx, 5).SetActive(false);
     GameObject& saltar = kit::Sprite(e, kSaltar, "button_skip", kPosSaltar, 1.1f, nivel, kUi, 5);

@@ -10,12 +10,12 @@ class TextMesh;
 namespace tiko {
 
 class DemoJumpCounter : public rt::Component {
-public:
+  public:
     DemoJumpCounter();
     rt::TextMesh* label = nullptr;
     int jumps() const { return jumps_; }
 
-private:
+  private:
     int jumps_ = 0;
 };
 

@@ -22,7 +22,8 @@ GameObject& SpriteObject(Engine& e, const std::string& name, const std::string& 
     return kit::Sprite(e, name, picture, pos, scale, parent);
 }
 
-GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos, const std::string& font = "default") {
+GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos,
+                  const std::string& font = "default") {
     GameObject& o = kit::Label(e, name, text, pos, 0.55f);
     o.GetComponent<TextMesh>()->font = e.assets().GetFont(font);
     return o;
@@ -40,7 +41,8 @@ void BuildDemoScene(Engine& e) {
     // A figure that bounces; each landing is an animation event counted by a component.
     GameObject& tiko = SpriteObject(e, "Tiko", "tiko_neutral", {-5.5f, -1.5f, 0});
     auto bounce = AnimationClip::Make("Bote", 1.f, true);
-    bounce->Key("", Property::PositionY, {{0, -1.5f, Interpolation::Smooth}, {0.5f, -0.5f, Interpolation::Smooth}, {1.f, -1.5f}});
+    bounce->Key("", Property::PositionY,
+                {{0, -1.5f, Interpolation::Smooth}, {0.5f, -0.5f, Interpolation::Smooth}, {1.f, -1.5f}});
     bounce->Event(0.999f, "Saltar");
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Botar", bounce);

@@ -38,7 +38,8 @@ void GamePlaceholderScene::Volver() {
 
 namespace {
 
-void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo, bool abrirEscenarios) {
+void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
+               bool abrirEscenarios) {
     kit::Camera(e, rt::Color::Hex(fondo));
     e.CreateObject("InputManager").AddComponent<InputManager>();
     kit::Sprite(e, "Panel", "menu_panel_placeholder", {1.6f, 0.6f, 1}, 1.f, nullptr, "Fondo");
@@ -55,15 +56,29 @@ void Construir(rt::Engine& e, const std::string& pose, const std::string& texto,
 
 }  // namespace
 
-void BuildGlobosPlaceholder(rt::Engine& e) { Construir(e, "tiko_wave", "Aquí irá el juego\nde los globos", "#d7ecff", true); }
-void BuildRelojPlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true); }
-void BuildPuzzlePlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\nde las siluetas", "#e3f5d3", true); }
+void BuildGlobosPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_wave", "Aquí irá el juego\nde los globos", "#d7ecff", true);
+}
+void BuildRelojPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true);
+}
+void BuildPuzzlePlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_think", "Aquí irá el juego\nde las siluetas", "#e3f5d3", true);
+}
 void BuildRompecabezasPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_wave", "Aquí irá el juego\nde las fichas que giran", "#fde2ec", true);
 }
-void BuildMemoryPlaceholder(rt::Engine& e) { Construir(e, "tiko_eat", "Aquí irá el juego\nde las parejas", "#efe2fb", true); }
-void BuildMosaicoPlaceholder(rt::Engine& e) { Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true); }
-void BuildColeccionPlaceholder(rt::Engine& e) { Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true); }
-void BuildCreditosPlaceholder(rt::Engine& e) { Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false); }
+void BuildMemoryPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_eat", "Aquí irá el juego\nde las parejas", "#efe2fb", true);
+}
+void BuildMosaicoPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true);
+}
+void BuildColeccionPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true);
+}
+void BuildCreditosPlaceholder(rt::Engine& e) {
+    Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false);
+}
 
 }  // namespace tiko

@@ -13,7 +13,7 @@ class Engine;
 namespace tiko {
 
 class GamePlaceholderScene : public BotonGenerico {
-public:
+  public:
     static constexpr float kRetrasoSalida = 0.6f;
 
     bool AbrirEscenarios = true;  // the menu opens on the stages (false: on its main screen, as after the credits)
@@ -26,7 +26,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool _saliendo = false;
 };
 

@@ -45,16 +45,17 @@ SpriteRef SpriteBlanco(Engine& e) {
     return Sprite::FromTexture(e.assets().CreateTexture("blanco", img, {1, 1}), "blanco");
 }
 
-
-GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size, Transform* parent,
-                     Color color = Color::Hex(kit::kOutline), bool traducir = false, int order = 10) {
+GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size,
+                     Transform* parent, Color color = Color::Hex(kit::kOutline), bool traducir = false,
+                     int order = 10) {
     GameObject& o = kit::Label(e, name, text, pos, size, parent, color, kCapaVentanas, order);
     if (traducir) o.AddComponent<Localizator>();
     return o;
 }
 
 // Light text on a strong colour keeps a dark outline.
-GameObject& Titulo(Engine& e, const std::string& name, const std::string& key, Vec3 pos, float size, Transform* parent) {
+GameObject& Titulo(Engine& e, const std::string& name, const std::string& key, Vec3 pos, float size,
+                   Transform* parent) {
     GameObject& o = Etiqueta(e, name, key, pos, size, parent, Color::White(), true, 12);
     auto* t = o.GetComponent<TextMesh>();
     t->outlineColor = Color::Hex(kit::kOutline);
@@ -155,7 +156,8 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
 GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
     GameObject& grupo = kit::Empty(e, "BienTotal", {}, nivel);
     Velo(e, blanco, &grupo.transform());
-    GameObject& panel = kit::Sprite(e, "Panel", "panel_win", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
+    GameObject& panel =
+        kit::Sprite(e, "Panel", "panel_win", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
     Transform* p = &panel.transform();
     Titulo(e, "TituloVictoria", "¡Muy bien!", {0, 2.18f, 0}, 0.6f, p);
     const Vec3 huecos[3] = {{-1.5f, 0.85f, 0}, {0, 1.03f, 0}, {1.5f, 0.85f, 0}};
@@ -164,7 +166,8 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, 
     Etiqueta(e, "TextoTiempo", "Tiempo", {-1.05f, -0.56f, 0}, 0.5f, p, Color::Hex(kit::kOutline), true);
     Etiqueta(e, "Minutos", "0", {0.82f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
     Etiqueta(e, "DosPuntos", ":", {0.95f, -0.5f, 0}, 0.8f, p);
-    Etiqueta(e, "Segundos", "00", {1.08f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    Etiqueta(e, "Segundos", "00", {1.08f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor =
+        TextAnchor::MiddleLeft;
     kit::Sprite(e, "IconoEstrella", "star", {-0.6f, -1.72f, 0}, 0.75f, p, kCapaVentanas, 3);
     Etiqueta(e, "NumeroEstrellas", "0", {0.35f, -1.72f, 0}, 0.8f, p);
     auto& boton = Boton<BotonVictoria>(e, "BotonVictoria", "button_play", {0, -3.f, 0}, 0.f, p);
@@ -175,12 +178,13 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, 
 GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
     GameObject& grupo = kit::Empty(e, "PartidaPerdida", {}, nivel);
     Velo(e, blanco, &grupo.transform());
-    GameObject& panel = kit::Sprite(e, "Panel", "panel_lose", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
+    GameObject& panel =
+        kit::Sprite(e, "Panel", "panel_lose", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
     Transform* p = &panel.transform();
     Etiqueta(e, "TituloDerrota", "¡Casi!", {0, 0.14f, 0}, 0.8f, p, Color::Hex(kit::kOutline), true);
     for (int i = 0; i < 3; ++i)
-        kit::Sprite(e, "Corazon" + std::to_string(i + 1), "life", {-0.9f + 0.9f * static_cast<float>(i), -1.12f, 0}, 0.9f, p,
-                    kCapaVentanas, 3);
+        kit::Sprite(e, "Corazon" + std::to_string(i + 1), "life", {-0.9f + 0.9f * static_cast<float>(i), -1.12f, 0},
+                    0.9f, p, kCapaVentanas, 3);
     kit::Sprite(e, "Tiko", "tiko_wave", {-3.2f, -1.75f, 0}, 0.f, p, kCapaVentanas, 4);
     Boton<BotonVolver>(e, "BotonVolver", "button_home", {0, -3.f, 0}, 0.f, p)._escena = escena;
     return grupo;
@@ -278,8 +282,8 @@ GameObject& CrearVidas(Engine& e, Vec3 posicion, Transform* padre) {
     GameObject& grupo = kit::Empty(e, "Vidas", posicion, padre);
     auto& vidas = grupo.AddComponent<Vidas>();
     for (int i = 0; i < 3; ++i) {
-        GameObject& icono =
-            kit::Sprite(e, "Vida" + std::to_string(i + 1), "life", {0.95f * static_cast<float>(i), 0, 0}, 1.1f, &grupo.transform(), kCapaHud, 4);
+        GameObject& icono = kit::Sprite(e, "Vida" + std::to_string(i + 1), "life",
+                                        {0.95f * static_cast<float>(i), 0, 0}, 1.1f, &grupo.transform(), kCapaHud, 4);
         vidas._vidas.push_back(&icono.AddComponent<Vida>());
     }
     return grupo;

@@ -8,8 +8,8 @@
 #include "core/InputManager.h"
 #include "core/Localizator.h"
 #include "core/TextosJuego.h"
-#include "menu/Boton.h"
 #include "menu/AjusteAnchoEscenario.h"
+#include "menu/Boton.h"
 #include "menu/BotonEntrada.h"
 #include "menu/BotonIdioma.h"
 #include "menu/IndicadorEscena.h"
@@ -72,8 +72,8 @@ struct Escenario {
     bool nubes;
 };
 constexpr Escenario kEscenarios[] = {
-    {"prado", "El prado", true},   {"pueblo", "El pueblo", true}, {"huerto", "El huerto", true},
-    {"playa", "La playa", true},   {"noche", "La noche estrellada", false},
+    {"prado", "El prado", true}, {"pueblo", "El pueblo", true},           {"huerto", "El huerto", true},
+    {"playa", "La playa", true}, {"noche", "La noche estrellada", false},
 };
 
 struct Idioma {
@@ -82,15 +82,16 @@ struct Idioma {
     bool asia;
 };
 constexpr Idioma kIdiomas[] = {
-    {"es", "Español", false}, {"en", "English", false}, {"fr", "Français", false}, {"it", "Italiano", false},
-    {"de", "Deutsch", false}, {"pt", "Português", false}, {"ru", "Русский", false}, {"sv", "Svenska", false},
-    {"no", "Norsk", false},   {"da", "Dansk", false},    {"fi", "Suomi", false},    {"cs", "简体中文", true},
+    {"es", "Español", false}, {"en", "English", false},   {"fr", "Français", false}, {"it", "Italiano", false},
+    {"de", "Deutsch", false}, {"pt", "Português", false}, {"ru", "Русский", false},  {"sv", "Svenska", false},
+    {"no", "Norsk", false},   {"da", "Dansk", false},     {"fi", "Suomi", false},    {"cs", "简体中文", true},
     {"ct", "繁體中文", true}, {"ko", "한국어", true},
 };
 
 // A button of the menu on the buttons' layer, sending one entry.
-GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& entrada, const std::string& dibujo, Vec3 pos,
-                      float escala, Transform* padre, float radio = 0.7f, const std::string& capa = "UI", int orden = 5) {
+GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& entrada, const std::string& dibujo,
+                      Vec3 pos, float escala, Transform* padre, float radio = 0.7f, const std::string& capa = "UI",
+                      int orden = 5) {
     GameObject& o = kit::Sprite(e, nombre, dibujo, pos, escala, padre, capa, orden);
     o.SetLayer(Capas::Botones);
     o.AddComponent<BotonEntrada>().Entrada = entrada;
@@ -98,8 +99,9 @@ GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& e
     return o;
 }
 
-GameObject& Texto(Engine& e, const std::string& nombre, const std::string& clave, Vec3 pos, float tamano, Transform* padre,
-                  const std::string& capa, int orden, Color color = Color::Hex(kit::kOutline), bool traducir = true) {
+GameObject& Texto(Engine& e, const std::string& nombre, const std::string& clave, Vec3 pos, float tamano,
+                  Transform* padre, const std::string& capa, int orden, Color color = Color::Hex(kit::kOutline),
+                  bool traducir = true) {
     GameObject& o = kit::Label(e, nombre, clave, pos, tamano, padre, color, capa, orden);
     if (traducir) o.AddComponent<Localizator>();
     return o;
@@ -120,14 +122,17 @@ void ClipsEmergente(AnimatorController& c, const std::string& ruta, const char* 
     quieto->Key(ruta, Property::ScaleXY, {{0, 0}});
     auto abrir = AnimationClip::Make(abierto, 0.4f);
     abrir->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}});
-    abrir->Key(ruta, Property::ScaleXY, {{0, 0.2f, Interpolation::Smooth}, {0.25f, 1.05f, Interpolation::Smooth}, {0.4f, 1}});
+    abrir->Key(ruta, Property::ScaleXY,
+               {{0, 0.2f, Interpolation::Smooth}, {0.25f, 1.05f, Interpolation::Smooth}, {0.4f, 1}});
     auto cerrar = AnimationClip::Make(cerrado, 0.25f);
     cerrar->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}, {0.25f, 0, Interpolation::Constant}});
     cerrar->Key(ruta, Property::ScaleXY, {{0, 1, Interpolation::Smooth}, {0.25f, 0}});
     c.State(oculto, quieto).State(abierto, abrir).State(cerrado, cerrar).Default(oculto);
 }
 
-void ClipsPanel(AnimatorController& c, const std::string& ruta) { ClipsEmergente(c, ruta, "Oculto", "Abierto", "Cerrado"); }
+void ClipsPanel(AnimatorController& c, const std::string& ruta) {
+    ClipsEmergente(c, ruta, "Oculto", "Abierto", "Cerrado");
+}
 
 // ---- the main screen
 
@@ -136,7 +141,8 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     Transform* p = &pantalla.transform();
 
     // Sky strips are widened by repeating them, not by stretching one strip over the screen.
-    GameObject& cieloPrincipal = kit::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
+    GameObject& cieloPrincipal =
+        kit::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
     cieloPrincipal.transform().SetLocalScale({30, kCieloAlto, 1});
     cieloPrincipal.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
     kit::Sprite(e, "NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, p, "Fondo", 1);
@@ -148,8 +154,11 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     GameObject& tiko = kit::Sprite(e, "Tiko", "tiko_neutral", {-3.4f, -1.1f, 0}, 1.3f, p, "Juego", 0);
     auto respirar = AnimationClip::Make("Neutro", 4.f, true);
     respirar->Key("", Property::PositionY,
-                  {{0, -1.1f, Interpolation::Smooth}, {1.f, -0.95f, Interpolation::Smooth}, {2.f, -1.1f, Interpolation::Smooth},
-                   {3.f, -0.95f, Interpolation::Smooth}, {4.f, -1.1f}});
+                  {{0, -1.1f, Interpolation::Smooth},
+                   {1.f, -0.95f, Interpolation::Smooth},
+                   {2.f, -1.1f, Interpolation::Smooth},
+                   {3.f, -0.95f, Interpolation::Smooth},
+                   {4.f, -1.1f}});
     respirar->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
                               {2.9f, e.assets().GetSprite("tiko_laugh")},
                               {3.8f, e.assets().GetSprite("tiko_neutral")}});
@@ -164,7 +173,8 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     kit::CircleArea(play, 1.15f);
     GameObject& dibujoPlay = kit::Sprite(e, "DibujoPlay", "button_play", {}, 1.65f, &play.transform(), "UI", 5);
     auto latido = AnimationClip::Make("Latido", 1.6f, true);
-    latido->Key("", Property::ScaleXY, {{0, 1.65f, Interpolation::Smooth}, {0.8f, 1.78f, Interpolation::Smooth}, {1.6f, 1.65f}});
+    latido->Key("", Property::ScaleXY,
+                {{0, 1.65f, Interpolation::Smooth}, {0.8f, 1.78f, Interpolation::Smooth}, {1.6f, 1.65f}});
     auto latidoAnim = std::make_shared<AnimatorController>();
     latidoAnim->State("Latido", latido);
     dibujoPlay.AddComponent<Animator>().controller = latidoAnim;
@@ -179,8 +189,8 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     const char* estrellas[] = {"★", "★★", "★★★"};
     const char* etiquetas[] = {"ElementosBasicos", "ElementosIntermedios", "ElementosDificiles"};
     for (int i = 0; i < 3; ++i) {
-        GameObject& pips = kit::Label(e, std::string("EstrellasNivel") + std::to_string(i), estrellas[i], {0.35f, 0.9f, 0}, 0.5f,
-                                      &nivel.transform(), Color::Hex("#ffc300"), "UI", 8);
+        GameObject& pips = kit::Label(e, std::string("EstrellasNivel") + std::to_string(i), estrellas[i],
+                                      {0.35f, 0.9f, 0}, 0.5f, &nivel.transform(), Color::Hex("#ffc300"), "UI", 8);
         pips.SetTag(etiquetas[i]);
         Contorno(pips, 0.04f);
     }
@@ -199,13 +209,20 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     Transform* pc = &panelConfig.transform();
     kit::Sprite(e, "FondoConfig", "menu_panel_settings", {}, 1.f, pc, "UI", 20);
     kit::Sprite(e, "IconoConfig", "button_settings", {0, 2.55f, 0}, 0.6f, pc, "UI", 22);
-    GameObject& audio = BotonMenu(e, "BotonAudio", "audio-config", "button_sound_on", {-2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    GameObject& textoAudio = Texto(e, "TextoAudio", TextosJuego::AudioActivado, {-2.7f, -1.45f, 0}, 0.42f, pc, "UI", 23);
+    GameObject& audio =
+        BotonMenu(e, "BotonAudio", "audio-config", "button_sound_on", {-2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
+    GameObject& textoAudio =
+        Texto(e, "TextoAudio", TextosJuego::AudioActivado, {-2.7f, -1.45f, 0}, 0.42f, pc, "UI", 23);
     textoAudio.GetComponent<TextMesh>()->maxWidth = 2.5f;
     BotonMenu(e, "BotonCreditos", "creditos-config", "button_credits", {0, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    Texto(e, "TextoCreditos", TextosJuego::Creditos, {0, -1.3f, 0}, 0.42f, pc, "UI", 23).GetComponent<TextMesh>()->maxWidth = 2.5f;
-    BotonMenu(e, "BotonMasJuegos", "masJuegos-config", "menu_button_more_games", {2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    Texto(e, "TextoMasJuegos", TextosJuego::MasJuegos, {2.7f, -1.3f, 0}, 0.42f, pc, "UI", 23).GetComponent<TextMesh>()->maxWidth = 2.5f;
+    Texto(e, "TextoCreditos", TextosJuego::Creditos, {0, -1.3f, 0}, 0.42f, pc, "UI", 23)
+        .GetComponent<TextMesh>()
+        ->maxWidth = 2.5f;
+    BotonMenu(e, "BotonMasJuegos", "masJuegos-config", "menu_button_more_games", {2.7f, 0.35f, 0}, 1.15f, pc, 0.7f,
+              "UI", 22);
+    Texto(e, "TextoMasJuegos", TextosJuego::MasJuegos, {2.7f, -1.3f, 0}, 0.42f, pc, "UI", 23)
+        .GetComponent<TextMesh>()
+        ->maxWidth = 2.5f;
     BotonMenu(e, "CerrarConfig", "atras-config", "button_back", {3.75f, 2.45f, 0}, 0.95f, pc, 0.7f, "UI", 24);
 
     // Language, top right: the button shows the flag of the language in use.
@@ -230,13 +247,13 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
         const Idioma& id = kIdiomas[i];
         const float x = -5.7f + 1.9f * static_cast<float>(i % 7);
         const float y = i < 7 ? 0.95f : -1.55f;
-        GameObject& bandera = kit::Sprite(e, std::string("Bandera_") + id.codigo, std::string("flag_") + id.codigo, {x, y, 0},
-                                          1.f, pi, "UI", 22);
+        GameObject& bandera = kit::Sprite(e, std::string("Bandera_") + id.codigo, std::string("flag_") + id.codigo,
+                                          {x, y, 0}, 1.f, pi, "UI", 22);
         bandera.SetLayer(Capas::Botones);
         bandera.AddComponent<BotonIdioma>().Idioma = id.codigo;
         kit::BoxArea(bandera, {1.8f, 1.9f}, {0, -0.3f});
-        GameObject& nombre = kit::Label(e, std::string("NombreIdioma_") + id.codigo, id.nombre, {x, y - 0.9f, 0}, 0.3f, pi,
-                                        Color::Hex(kit::kOutline), "UI", 23);
+        GameObject& nombre = kit::Label(e, std::string("NombreIdioma_") + id.codigo, id.nombre, {x, y - 0.9f, 0}, 0.3f,
+                                        pi, Color::Hex(kit::kOutline), "UI", 23);
         if (id.asia && asia) nombre.GetComponent<TextMesh>()->font = asia;
     }
 
@@ -264,7 +281,8 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
     kit::Label(e, "TextoNumeroAnos", "", {-3.3f, 1.2f, 0}, 1.5f, k, Color::Hex(kit::kOutline), "UI", 34);
     GameObject& cursor = kit::Sprite(e, "IndicadorParpadeante", "menu_cursor", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 34);
     auto parpadeo = AnimationClip::Make("Parpadeo", 1.f, true);
-    parpadeo->Key("", Property::ColorA, {{0, 1, Interpolation::Smooth}, {0.5f, 0.15f, Interpolation::Smooth}, {1.f, 1}});
+    parpadeo->Key("", Property::ColorA,
+                  {{0, 1, Interpolation::Smooth}, {0.5f, 0.15f, Interpolation::Smooth}, {1.f, 1}});
     auto parpadeoAnim = std::make_shared<AnimatorController>();
     parpadeoAnim->State("Parpadeo", parpadeo);
     cursor.AddComponent<Animator>().controller = parpadeoAnim;
@@ -294,7 +312,8 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
         GameObject& marca = kit::Sprite(e, n.nombreMarca, "menu_level_marker", {n.x, -3.05f, 0}, 0.68f, k, "UI", 32);
         *n.marca = &marca;
         Texto(e, std::string("Etiqueta") + n.nombreMarca, n.clave, {n.x, -3.05f, 0}, 0.34f, k, "UI", 34);
-        kit::Label(e, std::string("Edades") + n.nombreMarca, n.edades, {n.x, -2.45f, 0}, 0.3f, k, Color::Hex("#5c677d"), "UI", 34);
+        kit::Label(e, std::string("Edades") + n.nombreMarca, n.edades, {n.x, -2.45f, 0}, 0.3f, k, Color::Hex("#5c677d"),
+                   "UI", 34);
     }
 
     // The keypad on the right: 1 to 9, then clear and 0.
@@ -316,7 +335,8 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
     kit::BoxArea(borrar, {1.3f, 1.3f});
 
     // The back key, for a visit from the level button only.
-    GameObject& atras = BotonMenu(e, "BotonAtrasEdad", "AtrasEdad", "button_back", {-5.6f, 3.45f, 0}, 0.95f, k, 0.7f, "UI", 35);
+    GameObject& atras =
+        BotonMenu(e, "BotonAtrasEdad", "AtrasEdad", "button_back", {-5.6f, 3.45f, 0}, 0.95f, k, 0.7f, "UI", 35);
     atras.GetComponent<SpriteRenderer>()->SetEnabled(false);
     atras.GetComponent<CircleCollider2D>()->SetEnabled(false);
 }
@@ -328,7 +348,8 @@ void Escenarios(Engine& e, Transform* raiz) {
     for (int s = 0; s < static_cast<int>(std::size(kEscenarios)); ++s) {
         const Escenario& esc = kEscenarios[s];
         // Drawn for a 16-unit view: the stage object stands at the view's right edge, its view centre 8 to its left.
-        GameObject& stage = kit::Empty(e, "Stage" + std::to_string(s), {28.f + 24.f * static_cast<float>(s), 0, 0}, &grupo.transform());
+        GameObject& stage =
+            kit::Empty(e, "Stage" + std::to_string(s), {28.f + 24.f * static_cast<float>(s), 0, 0}, &grupo.transform());
         stage.AddComponent<StageManager>().stageNumber = s;
         Transform* st = &stage.transform();
         auto alinear = [](GameObject& o) -> GameObject& {
@@ -336,7 +357,8 @@ void Escenarios(Engine& e, Transform* raiz) {
             return o;
         };
         // The sky and the ground span the stage and the gap: neighbours meet edge to edge.
-        GameObject& cielo = alinear(kit::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky", {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
+        GameObject& cielo = alinear(kit::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky",
+                                                {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
         cielo.transform().SetLocalScale({AjusteAnchoEscenario::kAnchoDibujado, kCieloAlto, 1});
         cielo.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
         cielo.AddComponent<AjusteAnchoEscenario>();
@@ -347,14 +369,16 @@ void Escenarios(Engine& e, Transform* raiz) {
             alinear(kit::Sprite(e, "Estrellas", "stage_noche_stars", {-8, 2.3f, 4}, 1.f, st, "Fondo", 1))
                 .AddComponent<AjusteAnchoEscenario>();
         }
-        alinear(kit::Sprite(e, "Suelo", std::string("stage_") + esc.nombre + "_ground", {-8, -1.5f, 3}, 1.f, st, "Fondo", 2))
+        alinear(kit::Sprite(e, "Suelo", std::string("stage_") + esc.nombre + "_ground", {-8, -1.5f, 3}, 1.f, st,
+                            "Fondo", 2))
             .AddComponent<AjusteAnchoEscenario>();
 
         for (const JuegoEscenario& j : kJuegosMenu) {
             if (j.escenario != s) continue;
             const int enStage = j.orden - 3 * s;
             const std::string n = std::to_string(j.orden);
-            GameObject& boton = alinear(kit::Empty(e, "BotonJuego" + n, {-12.5f + 4.5f * static_cast<float>(enStage), -0.7f, 0}, st));
+            GameObject& boton =
+                alinear(kit::Empty(e, "BotonJuego" + n, {-12.5f + 4.5f * static_cast<float>(enStage), -0.7f, 0}, st));
             boton.SetLayer(Capas::Botones);
             Boton& b = boton.AddComponent<Boton>();
             b.Immediate = false;  // a drag that starts on a game is a drag of the world, not a tap
@@ -366,14 +390,17 @@ void Escenarios(Engine& e, Transform* raiz) {
             GameObject& halo = kit::Sprite(e, "Halo", "menu_halo", {}, 1.f, &boton.transform(), "Juego", 0);
             halo.SetActive(false);
             kit::Sprite(e, "Dibujo", j.dibujo, {}, 1.f, &boton.transform(), "Juego", 1);
-            b.candado = &kit::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f, &boton.transform(), "Juego", 3);
+            b.candado =
+                &kit::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f, &boton.transform(), "Juego", 3);
 
             auto quieto = AnimationClip::Make("Quieto", 0.1f);
             quieto->Key("Dibujo", Property::ScaleXY, {{0, 1}});
             auto elegido = AnimationClip::Make("Elegido", 1.4f, true);
             elegido->Key("Halo", Property::Active, {{0, 1, Interpolation::Constant}});
-            elegido->Key("Halo", Property::ScaleXY, {{0, 0.9f, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 0.9f}});
-            elegido->Key("Dibujo", Property::ScaleXY, {{0, 1, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 1}});
+            elegido->Key("Halo", Property::ScaleXY,
+                         {{0, 0.9f, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 0.9f}});
+            elegido->Key("Dibujo", Property::ScaleXY,
+                         {{0, 1, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 1}});
             auto anim = std::make_shared<AnimatorController>();
             anim->State("Quieto", quieto).State("Elegido", elegido).OnTrigger("Elegido", "Elegido");
             boton.AddComponent<Animator>().controller = anim;
@@ -383,10 +410,12 @@ void Escenarios(Engine& e, Transform* raiz) {
     // The arrows over the next game, hidden until they are needed.
     GameObject& indicador = kit::Empty(e, "IndicadorUltimoJuego", {0, -30, 0}, raiz);
     indicador.AddComponent<IndicadorUltimoJuego>();
-    GameObject& flecha = kit::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f, &indicador.transform(), "Juego", 10);
+    GameObject& flecha =
+        kit::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f, &indicador.transform(), "Juego", 10);
     flecha.GetComponent<SpriteRenderer>()->SetEnabled(false);
     auto bote = AnimationClip::Make("Bote", 0.9f, true);
-    bote->Key("FlechaUltimoJuego", Property::PositionY, {{0, 1.9f, Interpolation::Smooth}, {0.45f, 2.35f, Interpolation::Smooth}, {0.9f, 1.9f}});
+    bote->Key("FlechaUltimoJuego", Property::PositionY,
+              {{0, 1.9f, Interpolation::Smooth}, {0.45f, 2.35f, Interpolation::Smooth}, {0.9f, 1.9f}});
     auto boteAnim = std::make_shared<AnimatorController>();
     boteAnim->State("Bote", bote);
     auto& animFlecha = indicador.AddComponent<Animator>();
@@ -402,8 +431,9 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
     Transform* h = &hud.transform();
     BotonMenu(e, "BotonAtras", "atras", "button_home", {-7.0f, 3.55f, 0}, 1.f, h);
     // The arrows act on the release, after the camera's own snap of that touch.
-    for (GameObject* flecha : {&BotonMenu(e, "FlechaIzquierda", "flecha-izquierda", "button_arrow_left", {-7.05f, -0.6f, 0}, 1.f, h),
-                               &BotonMenu(e, "FlechaDerecha", "flecha-derecha", "button_arrow_right", {7.05f, -0.6f, 0}, 1.f, h)})
+    for (GameObject* flecha :
+         {&BotonMenu(e, "FlechaIzquierda", "flecha-izquierda", "button_arrow_left", {-7.05f, -0.6f, 0}, 1.f, h),
+          &BotonMenu(e, "FlechaDerecha", "flecha-derecha", "button_arrow_right", {7.05f, -0.6f, 0}, 1.f, h)})
         flecha->GetComponent<BotonEntrada>()->Immediate = false;
     BotonMenu(e, "BotonColeccion", "Coleccion", "button_album", {-7.0f, -3.55f, 0}, 1.f, h);
 
@@ -413,12 +443,14 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
     GameObject& pivote = kit::Empty(e, "PivoteEscena", {}, &indicador.transform());
     ie.pivoteElementos = &pivote;
     kit::Sprite(e, "PlacaEscena", "menu_title_plate", {0, 0.15f, 0}, 1.1f, &pivote.transform(), "UI", 3);
-    ie.stageTitle = Texto(e, "TituloEscenario", kEscenarios[0].titulo, {0, 0.17f, 0}, 0.44f, &pivote.transform(), "UI", 6)
-                        .GetComponent<Localizator>();
+    ie.stageTitle =
+        Texto(e, "TituloEscenario", kEscenarios[0].titulo, {0, 0.17f, 0}, 0.44f, &pivote.transform(), "UI", 6)
+            .GetComponent<Localizator>();
     for (int i = 0; i < static_cast<int>(std::size(kEscenarios)); ++i) {
         const Vec3 pos{-1.2f + 0.6f * static_cast<float>(i), -0.75f, 0};
         kit::Sprite(e, "LuzApagada" + std::to_string(i), "menu_light_off", pos, 1.f, &pivote.transform(), "UI", 4);
-        GameObject& luz = kit::Sprite(e, "Luz" + std::to_string(i), "menu_light_on", pos, 1.f, &pivote.transform(), "UI", 5);
+        GameObject& luz =
+            kit::Sprite(e, "Luz" + std::to_string(i), "menu_light_on", pos, 1.f, &pivote.transform(), "UI", 5);
         ie.luces.push_back(luz.GetComponent<SpriteRenderer>());
         ie.stageNames.push_back(kEscenarios[i].titulo);
     }
@@ -446,7 +478,8 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
     fx.settings.colors = {Color::White(), Color::Hex("#ffe08a"), Color::Hex("#ffd60a")};
     contador.Celebracion = &fx;
     for (int i = 0; i < 8; ++i) {
-        GameObject& estrella = kit::Sprite(e, "EstrellaEntregada" + std::to_string(i), "star", {0, 0, 0}, 0.75f, &marco.transform(), "FX", 2);
+        GameObject& estrella = kit::Sprite(e, "EstrellaEntregada" + std::to_string(i), "star", {0, 0, 0}, 0.75f,
+                                           &marco.transform(), "FX", 2);
         estrella.GetComponent<SpriteRenderer>()->SetEnabled(false);
         EstrellaEntregada& ee = estrella.AddComponent<EstrellaEntregada>();
         GameObject& chispas = kit::Empty(e, "Chispas" + std::to_string(i), {}, &estrella.transform());
@@ -471,13 +504,17 @@ void Transicion(Engine& e, Transform* camara, MenuManager& menu) {
     // The clouds start closed over the screen; the first animation of the menu opens them.
     GameObject& nubes = kit::Empty(e, "Nubes", {0, 0, 0}, &transicion.transform());
     kit::Sprite(e, "Nube", "menu_transition_cloud", {}, 2.f, &nubes.transform(), "Encima", 0);
-    GameObject& tiko = kit::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f, &nubes.transform(), "Encima", 2);
+    GameObject& tiko =
+        kit::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f, &nubes.transform(), "Encima", 2);
     auto parado = AnimationClip::Make("TikoParado", 2.5f, true);
     parado->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
                             {0.55f, e.assets().GetSprite("tiko_laugh")},
                             {1.7f, e.assets().GetSprite("tiko_neutral")}});
-    parado->Key("", Property::PositionY, {{0, -0.4f, Interpolation::Smooth}, {0.55f, -0.4f, Interpolation::Smooth},
-                                          {0.9f, -0.1f, Interpolation::Smooth}, {1.25f, -0.4f}});
+    parado->Key("", Property::PositionY,
+                {{0, -0.4f, Interpolation::Smooth},
+                 {0.55f, -0.4f, Interpolation::Smooth},
+                 {0.9f, -0.1f, Interpolation::Smooth},
+                 {1.25f, -0.4f}});
     auto anim = std::make_shared<AnimatorController>();
     anim->State("TikoParado", parado);
     tiko.AddComponent<Animator>().controller = anim;
@@ -493,21 +530,29 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
 
     // The clouds part over the main screen; the stage controls stay away.
     auto principal = AnimationClip::Make("MenuPrincipal", 1.f);
-    principal->Key(nubes, Property::PositionX, {{0, 0, Interpolation::Smooth}, {0.15f, 0, Interpolation::Smooth}, {0.75f, -kFuera}});
+    principal->Key(nubes, Property::PositionX,
+                   {{0, 0, Interpolation::Smooth}, {0.15f, 0, Interpolation::Smooth}, {0.75f, -kFuera}});
     principal->Key(hud, Property::Active, {{0, 0, Interpolation::Constant}});
     principal->Key("PantallaPrincipal/BotonPlay", Property::ScaleXY,
-                   {{0, 0.3f, Interpolation::Smooth}, {0.55f, 0.3f, Interpolation::Smooth}, {0.8f, 1.1f, Interpolation::Smooth}, {1.f, 1}});
+                   {{0, 0.3f, Interpolation::Smooth},
+                    {0.55f, 0.3f, Interpolation::Smooth},
+                    {0.8f, 1.1f, Interpolation::Smooth},
+                    {1.f, 1}});
 
     // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in.
     auto volver = AnimationClip::Make("VolverDePuzzle", 1.2f);
-    volver->Key(nubes, Property::PositionX, {{0, 0, Interpolation::Smooth}, {0.2f, 0, Interpolation::Smooth}, {0.8f, -kFuera}});
+    volver->Key(nubes, Property::PositionX,
+                {{0, 0, Interpolation::Smooth}, {0.2f, 0, Interpolation::Smooth}, {0.8f, -kFuera}});
     volver->Event(0.f, "ColocarCamara");
     volver->Event(0.85f, "EntregarEstrellas");
 
     // Between the main screen and the stages: the clouds close, the world changes, they open again.
     auto cambiar = AnimationClip::Make("CambiarEscenario", 1.4f);
-    cambiar->Key(nubes, Property::PositionX, {{0, kFuera, Interpolation::Smooth}, {0.55f, 0, Interpolation::Constant},
-                                              {0.8f, 0, Interpolation::Smooth}, {1.4f, -kFuera}});
+    cambiar->Key(nubes, Property::PositionX,
+                 {{0, kFuera, Interpolation::Smooth},
+                  {0.55f, 0, Interpolation::Constant},
+                  {0.8f, 0, Interpolation::Smooth},
+                  {1.4f, -kFuera}});
     cambiar->Event(0.3f, "AdelantarRisaTiko");
     cambiar->Event(0.62f, "ColocarCamara");
 
@@ -537,7 +582,8 @@ void BuildMenuScene(Engine& e) {
     raiz.AddComponent<Animator>().controller = AnimadorMenu();
     menu.AudioOn = e.assets().GetSprite("button_sound_on");
     menu.AudioOff = e.assets().GetSprite("button_sound_off");
-    for (const Idioma& id : kIdiomas) menu.Banderas.push_back({id.codigo, e.assets().GetSprite(std::string("flag_") + id.codigo)});
+    for (const Idioma& id : kIdiomas)
+        menu.Banderas.push_back({id.codigo, e.assets().GetSprite(std::string("flag_") + id.codigo)});
 
     GameObject& camara = kit::Camera(e, Color::Hex(kit::kSky), kPrincipal);
     camara.transform().SetParent(&raiz.transform(), false);

@@ -13,11 +13,11 @@ namespace tiko {
 
 // One game button of the stages, as the scene places it.
 struct JuegoEscenario {
-    int orden;             // activation order, 0 to 14
-    int escenario;         // stage, orden / 3
-    const char* entrada;   // the menu entry of its game
-    int tematica;          // theme handed to the game
-    const char* dibujo;    // its picture
+    int orden;            // activation order, 0 to 14
+    int escenario;        // stage, orden / 3
+    const char* entrada;  // the menu entry of its game
+    int tematica;         // theme handed to the game
+    const char* dibujo;   // its picture
 };
 
 // The fifteen buttons in activation order: difficulty rises along the stages.

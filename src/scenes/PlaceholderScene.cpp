@@ -22,8 +22,8 @@ void Construir(rt::Engine& e, const std::string& pose, const std::string& texto,
     kit::Empty(e, "Escena").AddComponent<PlaceholderScene>().MarcarCinematica = marcarCinematica;
     kit::Sprite(e, "Panel", "panel_plain", {1.8f, 0.2f, 1}, 1.75f, nullptr, "Fondo");
     kit::Sprite(e, "Tiko", pose, {-5.2f, -0.6f, 0}, 1.4f, nullptr, "Juego");
-    rt::GameObject& etiqueta = kit::Label(e, "Texto", texto, {1.8f, 0.2f, 0}, 0.75f, nullptr,
-                                          rt::Color::Hex(kit::kOutline), "UI");
+    rt::GameObject& etiqueta =
+        kit::Label(e, "Texto", texto, {1.8f, 0.2f, 0}, 0.75f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
     etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
     etiqueta.AddComponent<Localizator>();
 }

@@ -13,7 +13,7 @@ namespace tiko {
 // Marks the intro as seen when the stand-in starts, as the real cinematic does, so that the next start
 // goes to the menu.
 class PlaceholderScene : public rt::Component {
-public:
+  public:
     bool MarcarCinematica = false;
     void Start() override;
 };

@@ -26,7 +26,8 @@ inline constexpr const char* kSky = "#bde0fe";
 rt::GameObject& Camera(rt::Engine& e, rt::Color background = rt::Color::Hex(kSky), float x = 0);
 
 // An empty object (a group or a pivot).
-rt::GameObject& Empty(rt::Engine& e, const std::string& name, rt::Vec3 localPosition = {}, rt::Transform* parent = nullptr);
+rt::GameObject& Empty(rt::Engine& e, const std::string& name, rt::Vec3 localPosition = {},
+                      rt::Transform* parent = nullptr);
 
 // A picture from assets/art/<picture>.svg.
 rt::GameObject& Sprite(rt::Engine& e, const std::string& name, const std::string& picture, rt::Vec3 localPosition,
@@ -35,8 +36,9 @@ rt::GameObject& Sprite(rt::Engine& e, const std::string& name, const std::string
 
 // A label; characterSize is the height of a line's em in world units.
 rt::GameObject& Label(rt::Engine& e, const std::string& name, const std::string& text, rt::Vec3 localPosition,
-                      float characterSize = 0.6f, rt::Transform* parent = nullptr, rt::Color color = rt::Color::Hex(kOutline),
-                      const std::string& sortingLayer = "Default", int sortingOrder = 10);
+                      float characterSize = 0.6f, rt::Transform* parent = nullptr,
+                      rt::Color color = rt::Color::Hex(kOutline), const std::string& sortingLayer = "Default",
+                      int sortingOrder = 10);
 
 // Touch areas (sized in the object's own units).
 rt::BoxCollider2D& BoxArea(rt::GameObject& o, rt::Vec2 size, rt::Vec2 offset = {}, bool trigger = false);

@@ -214,9 +214,9 @@ TEST(AjusteParametrosSO, SymbolsAndSamplesByKind) {
         const char* ejemplo;
     };
     const Caso casos[] = {
-        {TipoOperacion::conteo, "...", "3 "},         {TipoOperacion::suma, "+", "2 + 1 ="},
-        {TipoOperacion::resta, "-", "4 - 1 ="},        {TipoOperacion::multiplicacion, "x", "3 x 1 ="},
-        {TipoOperacion::division, ":", "9 : 3 ="},     {TipoOperacion::combinadas, "+-", "2+4-3 ="},
+        {TipoOperacion::conteo, "...", "3 "},      {TipoOperacion::suma, "+", "2 + 1 ="},
+        {TipoOperacion::resta, "-", "4 - 1 ="},    {TipoOperacion::multiplicacion, "x", "3 x 1 ="},
+        {TipoOperacion::division, ":", "9 : 3 ="}, {TipoOperacion::combinadas, "+-", "2+4-3 ="},
         {TipoOperacion::colores, " ", " "},
     };
     for (const Caso& c : casos) {

@@ -1,5 +1,3 @@
-#include "core/BancoSonidos.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "core/BancoSonidos.h"
 
 namespace tiko {
 namespace {
@@ -27,7 +27,7 @@ double RmsDb(const rt::AudioClip& clip) {
 
 // The bank is made once for the whole suite: every test reads the same clips.
 class BancoSonidosTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         bank = std::make_unique<BancoSonidos>();
         for (const std::string& name : bank->Nombres()) bank->Clip(name);
@@ -39,14 +39,51 @@ std::unique_ptr<BancoSonidos> BancoSonidosTest::bank;
 
 TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
     const char* wanted[] = {
-        "MenuMusic",   "PuzzleMusic", "PuzzleTutorial", "SelectionMusic0", "SelectionMusic1", "SelectionMusic2",
-        "Victory",     "Derrota",     "PostVictory",    "Acierto",         "Error",           "Alegria0",
-        "Alegria1",    "Alegria2",    "Decepcion0",     "Decepcion1",      "Comiendo0",       "Comiendo1",
-        "Comiendo2",   "Animalejos0", "Animalejos1",    "Animalejos2",     "Animalejos3",     "Animalejos4",
-        "RisaTiko0",   "RisaTiko1",   "RisaTiko2",      "TikoEsperando",   "Costalada",       "Pompa",
-        "CocoExplosion", "Whoses",    "Silbato",        "Vantok",          "VozLogo",         "Pop",
-        "Tic",         "Tap",         "Deslizar",       "Aleteo",          "Pio",             "Estrella",
-        "Cuenta",      "Candado",     "Cromo",
+        "MenuMusic",
+        "PuzzleMusic",
+        "PuzzleTutorial",
+        "SelectionMusic0",
+        "SelectionMusic1",
+        "SelectionMusic2",
+        "Victory",
+        "Derrota",
+        "PostVictory",
+        "Acierto",
+        "Error",
+        "Alegria0",
+        "Alegria1",
+        "Alegria2",
+        "Decepcion0",
+        "Decepcion1",
+        "Comiendo0",
+        "Comiendo1",
+        "Comiendo2",
+        "Animalejos0",
+        "Animalejos1",
+        "Animalejos2",
+        "Animalejos3",
+        "Animalejos4",
+        "RisaTiko0",
+        "RisaTiko1",
+        "RisaTiko2",
+        "TikoEsperando",
+        "Costalada",
+        "Pompa",
+        "CocoExplosion",
+        "Whoses",
+        "Silbato",
+        "Vantok",
+        "VozLogo",
+        "Pop",
+        "Tic",
+        "Tap",
+        "Deslizar",
+        "Aleteo",
+        "Pio",
+        "Estrella",
+        "Cuenta",
+        "Candado",
+        "Cromo",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";
@@ -101,11 +138,11 @@ TEST_F(BancoSonidosTest, LengthsFitTheirUse) {
         bool loops;
     };
     const Span spans[] = {
-        {"MenuMusic", 12, 20, true},       {"PuzzleMusic", 12, 20, true},      {"PuzzleTutorial", 12, 20, true},
-        {"SelectionMusic0", 12, 20, true}, {"SelectionMusic1", 12, 20, true},  {"SelectionMusic2", 12, 20, true},
-        {"PostVictory", 12, 20, true},     {"Victory", 2, 4, false},           {"Derrota", 2, 3, false},
-        {"Vantok", 1.5, 2.5, false},       {"VozLogo", 1, 1.5, false},         {"Acierto", 0.1, 0.6, false},
-        {"Error", 0.1, 0.6, false},        {"Tap", 0.02, 0.2, false},          {"Tic", 0.01, 0.1, false},
+        {"MenuMusic", 12, 20, true},       {"PuzzleMusic", 12, 20, true},     {"PuzzleTutorial", 12, 20, true},
+        {"SelectionMusic0", 12, 20, true}, {"SelectionMusic1", 12, 20, true}, {"SelectionMusic2", 12, 20, true},
+        {"PostVictory", 12, 20, true},     {"Victory", 2, 4, false},          {"Derrota", 2, 3, false},
+        {"Vantok", 1.5, 2.5, false},       {"VozLogo", 1, 1.5, false},        {"Acierto", 0.1, 0.6, false},
+        {"Error", 0.1, 0.6, false},        {"Tap", 0.02, 0.2, false},         {"Tic", 0.01, 0.1, false},
         {"Cuenta", 0.02, 0.1, false},  // ten a second must not pile up
         {"Cromo", 0.8, 2.5, false},
     };

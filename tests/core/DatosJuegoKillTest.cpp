@@ -3,11 +3,10 @@
 // check at the next start and fall back to 0).
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -21,7 +20,9 @@ using rt::testing::Harness;
 TEST(DatosJuegoKillTest, StarsSavedJustBeforeAKillAreReadBackIntact) {
     std::mt19937 pick(7);
     for (int round = 0; round < 12; ++round) {
-        const std::string dir = (std::filesystem::temp_directory_path() / ("tiko-kill-" + std::to_string(getpid()) + "-" + std::to_string(round))).string();
+        const std::string dir = (std::filesystem::temp_directory_path() /
+                                 ("tiko-kill-" + std::to_string(getpid()) + "-" + std::to_string(round)))
+                                    .string();
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();

@@ -183,12 +183,14 @@ TEST(DatosJuegoIdioma, FirstReadTakesTheDevicesFirstLanguage) {
 
 TEST(DatosJuegoIdioma, DeviceTagsMapToTheGamesLanguages) {
     const std::pair<const char*, const char*> casos[] = {
-        {"es-ES", "es"},      {"es", "es"},         {"es_MX.UTF-8", "es"}, {"en-GB", "en"},   {"it-IT", "it"},
-        {"fr-CA", "fr"},      {"de_AT", "de"},      {"pt-BR", "pt"},       {"sv-SE", "sv"},   {"nb-NO", "no"},
-        {"nn", "no"},         {"no", "no"},         {"ru", "ru"},          {"fi-FI", "fi"},   {"da-DK", "da"},
-        {"zh", "cs"},         {"zh-CN", "cs"},      {"zh-Hans-CN", "cs"},  {"zh-SG", "cs"},   {"zh-TW", "ct"},
-        {"zh-HK", "ct"},      {"zh-Hant", "ct"},    {"zh_TW.UTF-8", "ct"}, {"zh-Hans-HK", "cs"}, {"ko-KR", "ko"},
-        {"ja-JP", "en"},      {"nl", "en"},         {"", "en"},            {"C", "en"},       {"DE", "de"},
+        {"es-ES", "es"}, {"es", "es"},         {"es_MX.UTF-8", "es"}, {"en-GB", "en"},
+        {"it-IT", "it"}, {"fr-CA", "fr"},      {"de_AT", "de"},       {"pt-BR", "pt"},
+        {"sv-SE", "sv"}, {"nb-NO", "no"},      {"nn", "no"},          {"no", "no"},
+        {"ru", "ru"},    {"fi-FI", "fi"},      {"da-DK", "da"},       {"zh", "cs"},
+        {"zh-CN", "cs"}, {"zh-Hans-CN", "cs"}, {"zh-SG", "cs"},       {"zh-TW", "ct"},
+        {"zh-HK", "ct"}, {"zh-Hant", "ct"},    {"zh_TW.UTF-8", "ct"}, {"zh-Hans-HK", "cs"},
+        {"ko-KR", "ko"}, {"ja-JP", "en"},      {"nl", "en"},          {"", "en"},
+        {"C", "en"},     {"DE", "de"},
     };
     for (const auto& [etiqueta, codigo] : casos) EXPECT_EQ(DatosJuego::CodigoIdioma(etiqueta), codigo) << etiqueta;
 }

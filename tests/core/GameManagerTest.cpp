@@ -166,7 +166,9 @@ TEST(GameManagerPropiedades, StageSwitchesTheMusicWhenThereIsAny) {
     h.Build([&](rt::Engine& e) {
         rt::GameObject& o = e.CreateObject("MusicManager");
         mm = &o.AddComponent<tiko::MusicManager>();
-        auto fuente = [&](const char* nombre) { return &e.CreateObject(nombre, &o.transform()).AddComponent<rt::AudioSource>(); };
+        auto fuente = [&](const char* nombre) {
+            return &e.CreateObject(nombre, &o.transform()).AddComponent<rt::AudioSource>();
+        };
         mm->MenuMusic = fuente("Menu");
         mm->SelectionMusic = {fuente("Stage0"), fuente("Stage1"), fuente("Stage2")};
     });
@@ -186,7 +188,9 @@ TEST(GameManagerDificultad, StreaksOfRightAndWrongAnswersStepTheDifficulty) {
     const Caso casos[] = {
         {"four right", {true, true, true, true, true}, {0, 0, 0, 1, 0}},
         {"right, wrong, wrong", {true, false, false}, {0, 0, -1}},
-        {"a wrong answer breaks the streak", {true, true, true, false, true, true, true, true}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        {"a wrong answer breaks the streak",
+         {true, true, true, false, true, true, true, true},
+         {0, 0, 0, 0, 0, 0, 0, 1}},
         {"a right answer breaks the errors", {false, true, false, false, false}, {0, 0, 0, -1, 0}},
     };
     for (const Caso& c : casos) {
@@ -317,8 +321,10 @@ TEST_F(GameManagerTablas, EveryPictureOfTheTablesExists) {
 }
 
 TEST_F(GameManagerTablas, LanguagesWithTheirOwnFont) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"ru", "DejaVu Sans"}, {"cs", "WenQuanYi Micro Hei"}, {"ct", "WenQuanYi Micro Hei"}, {"ko", "WenQuanYi Micro Hei"}};
+    const std::pair<const char*, const char*> casos[] = {{"ru", "DejaVu Sans"},
+                                                         {"cs", "WenQuanYi Micro Hei"},
+                                                         {"ct", "WenQuanYi Micro Hei"},
+                                                         {"ko", "WenQuanYi Micro Hei"}};
     for (auto [idioma, familia] : casos) {
         gm.SeleccionarIdioma(idioma);
         auto fuente = gm.ObtenerFuente();

@@ -80,10 +80,10 @@ TEST_F(LevelManagerTest, TheEventNamesStageAndLevelAndCarriesTheStarTotalBeforeT
     ASSERT_EQ(Eventos().size(), 1u);
     const AnalyticsEvent& ev = Eventos()[0];
     EXPECT_EQ(ev.name, "contarE2N1");
-    EXPECT_EQ(ev.params, (AnalyticsParams{{"resultado", std::string("Gana")},
-                                           {"tiempo", 65},
-                                           {"estrellasGanadas", 8},
-                                           {"estrellasTotales", 17}}));
+    EXPECT_EQ(
+        ev.params,
+        (AnalyticsParams{
+            {"resultado", std::string("Gana")}, {"tiempo", 65}, {"estrellasGanadas", 8}, {"estrellasTotales", 17}}));
 }
 
 TEST_F(LevelManagerTest, AWonGameIsMarkedPlayedAndOnlyTheFirstWinPointsTheMenuToTheNextGame) {
@@ -158,7 +158,9 @@ TEST_F(LevelManagerTest, EachLevelButtonForwardsItsPressAndCountsItAsHandled) {
         std::vector<std::string> llamadas;
     };
     const Caso casos[] = {
-        {"pause", [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonPausa>(); }, {"SetPausa(true)"}},
+        {"pause",
+         [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonPausa>(); },
+         {"SetPausa(true)"}},
         {"resume",
          [](GameObject& o) -> tiko::BotonGenerico& {
              auto& b = o.AddComponent<tiko::BotonPausa>();
@@ -166,7 +168,9 @@ TEST_F(LevelManagerTest, EachLevelButtonForwardsItsPressAndCountsItAsHandled) {
              return b;
          },
          {"SetPausa(false)"}},
-        {"back", [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonVolver>(); }, {"IrAMenu(Menu)"}},
+        {"back",
+         [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonVolver>(); },
+         {"IrAMenu(Menu)"}},
         {"victory",
          [](GameObject& o) -> tiko::BotonGenerico& {
              auto& b = o.AddComponent<tiko::BotonVictoria>();
@@ -181,8 +185,12 @@ TEST_F(LevelManagerTest, EachLevelButtonForwardsItsPressAndCountsItAsHandled) {
              return b;
          },
          {"IrAMenu(Memory)"}},
-        {"skip tutorial", [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::SkipTutorial>(); }, {"SaltarTutorial"}},
-        {"abandon", [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonAbandonar>(); }, {"IrAMenu(Menu)"}},
+        {"skip tutorial",
+         [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::SkipTutorial>(); },
+         {"SaltarTutorial"}},
+        {"abandon",
+         [](GameObject& o) -> tiko::BotonGenerico& { return o.AddComponent<tiko::BotonAbandonar>(); },
+         {"IrAMenu(Menu)"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -225,7 +233,8 @@ TEST_F(LevelManagerTest, LeavingButtonsStartTheClockAgainSoTheExitCanPlay) {
         abandonar = &e.CreateObject("Abandonar").AddComponent<tiko::BotonAbandonar>();
         sumar = &e.CreateObject("Sumar").AddComponent<tiko::BotonSumar>();
     });
-    for (tiko::BotonGenerico* b : {static_cast<tiko::BotonGenerico*>(abandonar), static_cast<tiko::BotonGenerico*>(sumar)}) {
+    for (tiko::BotonGenerico* b :
+         {static_cast<tiko::BotonGenerico*>(abandonar), static_cast<tiko::BotonGenerico*>(sumar)}) {
         h.engine().time().SetTimeScale(0);
         b->ProcesarPulsacion();
         EXPECT_FLOAT_EQ(h.engine().time().timeScale(), 1.f);

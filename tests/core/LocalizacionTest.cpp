@@ -51,9 +51,8 @@ struct Juego {
     }
     int LineasDelLog(const std::string& texto) const {
         const auto& lineas = engine->logLines();
-        return static_cast<int>(std::count_if(lineas.begin(), lineas.end(), [&](const std::string& l) {
-            return l.find(texto) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; }));
     }
     rt::TextMesh& Etiqueta(const std::string& texto, float tamano = 0.5f, int definicion = 40) {
         rt::TextMesh* t = nullptr;
@@ -124,15 +123,12 @@ TEST(Localizar, LooksUpTheSelectedLanguage) {
         const char* texto;
     };
     const Caso casos[] = {
-        {"en", "Perro", "Dog"},
-        {"fr", "Perro", "Chien"},
-        {"ru", "Perro", "Собака"},
-        {"en", "Audio\nactivado", "Sound\non"},
-        {"en", "Gato", " "},            // empty translation: a blank
-        {"en", "Caballo", "Caballo"},   // missing key: the Spanish key
-        {"es", "Gato", "Gato"},
-        {"es", "Caballo", "Caballo"},
-        {"xx", "Perro", "Perro"},       // a code without a column
+        {"en", "Perro", "Dog"},       {"fr", "Perro", "Chien"},
+        {"ru", "Perro", "Собака"},    {"en", "Audio\nactivado", "Sound\non"},
+        {"en", "Gato", " "},           // empty translation: a blank
+        {"en", "Caballo", "Caballo"},  // missing key: the Spanish key
+        {"es", "Gato", "Gato"},       {"es", "Caballo", "Caballo"},
+        {"xx", "Perro", "Perro"},  // a code without a column
     };
     for (const Caso& c : casos) {
         gm.SeleccionarIdioma(c.idioma);
@@ -212,8 +208,8 @@ TEST(Localizator, QuotedKeysKeepTheirQuotes) {
     Juego j(kTabla, "en");
     const std::pair<const char*, const char*> casos[] = {
         {"\"Perro\"", "\"Dog\""},
-        {"\"\"", "\" \""},   // nothing inside: the empty key's blank, quoted
-        {"\"", "'"},         // a lone quote is a key of its own
+        {"\"\"", "\" \""},  // nothing inside: the empty key's blank, quoted
+        {"\"", "'"},        // a lone quote is a key of its own
         {"\"Perro", "\"Perro"},
     };
     for (const auto& [clave, texto] : casos) {
@@ -227,7 +223,8 @@ TEST(Localizator, CharacterSizeAndFontFollowTheLanguage) {
     Juego j(kTabla);
     j.engine->assets().RegisterFont({"ruso", "DejaVu Sans", true});
     j.engine->assets().RegisterFont({"asia", "WenQuanYi Micro Hei", true});
-    j.gm->FuentesIdioma = {{"ru", j.engine->assets().GetFont("ruso")}, {"cs", j.engine->assets().GetFont("asia")},
+    j.gm->FuentesIdioma = {{"ru", j.engine->assets().GetFont("ruso")},
+                           {"cs", j.engine->assets().GetFont("asia")},
                            {"ko", j.engine->assets().GetFont("asia")}};
     rt::TextMesh& etiqueta = j.Etiqueta("Perro", 0.5f, 40);
     const auto fuenteInicial = etiqueta.font;
@@ -242,12 +239,12 @@ TEST(Localizator, CharacterSizeAndFontFollowTheLanguage) {
         int definicion;
     };
     const Caso casos[] = {
-        {"cs", 0.75f, "asia", 80},      // Chinese: larger, its font, finer rasterization
-        {"ru", 0.575f, "ruso", 80},     // Russian: its font keeps the rasterization it had; an override of 0 is ignored
+        {"cs", 0.75f, "asia", 80},   // Chinese: larger, its font, finer rasterization
+        {"ru", 0.575f, "ruso", 80},  // Russian: its font keeps the rasterization it had; an override of 0 is ignored
         {"ko", 0.6f, "asia", 80},
-        {"fr", 0.9f, nullptr, 40},      // the first override of the language
+        {"fr", 0.9f, nullptr, 40},  // the first override of the language
         {"en", 0.5f, nullptr, 40},
-        {"ct", 0.75f, nullptr, 40},     // no font of its own here: the label's, at its designed rasterization
+        {"ct", 0.75f, nullptr, 40},  // no font of its own here: the label's, at its designed rasterization
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);

@@ -130,7 +130,7 @@ TEST(Fundido, CoversTheWholeScreenWithItsColourAtTheAnimatedOpacity) {
             if (std::abs(a[i] - b[i]) > 8) return false;
         return true;
     };
-    h.Step();  // one frame into the clearing: still all but covered
+    h.Step();                                                // one frame into the clearing: still all but covered
     EXPECT_TRUE(cerca(pixel(5, 5), {0x1d, 0x7b, 0xd8}));     // a corner
     EXPECT_TRUE(cerca(pixel(160, 90), {0x1d, 0x7b, 0xd8}));  // over the star
     h.StepSeconds(0.5f);

@@ -49,7 +49,8 @@ struct MusicManagerTest : ::testing::Test {
             m->MenuMusic = fuente("MenuMusic", 10, true);
             m->PuzzleMusic = fuente("PuzzleMusic", 10, true);
             m->PuzzleTutorial = fuente("PuzzleTutorial", 10, true);
-            for (int i = 0; i < 3; ++i) m->SelectionMusic.push_back(fuente("SelectionMusic" + std::to_string(i), 12, true));
+            for (int i = 0; i < 3; ++i)
+                m->SelectionMusic.push_back(fuente("SelectionMusic" + std::to_string(i), 12, true));
             m->Victory = fuente("Victory", 2, false);
             m->Derrota = fuente("Derrota", 1.5f, false);
             m->PostVictory = fuente("PostVictory", 10, true);
@@ -215,13 +216,20 @@ TEST_F(MusicManagerTest, EachCuePlaysItsClipOnTheEffectsSourceAtItsVolume) {
         float escala;
     };
     const Caso casos[] = {
-        {[](MusicManager& mm) { mm.PlayAcierto(); }, "Acierto", 0.8f},       {[](MusicManager& mm) { mm.PlayError(); }, "Error", 0.8f},
-        {[](MusicManager& mm) { mm.PlayAlegria(); }, "Alegria", 0.7f},       {[](MusicManager& mm) { mm.PlayDecepcion(); }, "Decepcion", 1},
-        {[](MusicManager& mm) { mm.PlayComiendo(); }, "Comiendo", 0.7f},     {[](MusicManager& mm) { mm.PlayAnimalejo(); }, "Animalejos", 1},
-        {[](MusicManager& mm) { mm.PlaySusto(); }, "Animalejos4", 1},        {[](MusicManager& mm) { mm.PlayRisaTiko(); }, "RisaTiko", 0.5f},
-        {[](MusicManager& mm) { mm.PlayTikoEsperando(); }, "TikoEsperando", 0.4f}, {[](MusicManager& mm) { mm.PlayCostalada(); }, "Costalada", 1.8f},
-        {[](MusicManager& mm) { mm.PlayPompa(); }, "Pompa", 2},              {[](MusicManager& mm) { mm.PlayCoco(); }, "CocoExplosion", 2},
-        {[](MusicManager& mm) { mm.PlayWhose(); }, "Whoses", 2.5f},          {[](MusicManager& mm) { mm.PlaySilbato(); }, "Silbato", 0.8f},
+        {[](MusicManager& mm) { mm.PlayAcierto(); }, "Acierto", 0.8f},
+        {[](MusicManager& mm) { mm.PlayError(); }, "Error", 0.8f},
+        {[](MusicManager& mm) { mm.PlayAlegria(); }, "Alegria", 0.7f},
+        {[](MusicManager& mm) { mm.PlayDecepcion(); }, "Decepcion", 1},
+        {[](MusicManager& mm) { mm.PlayComiendo(); }, "Comiendo", 0.7f},
+        {[](MusicManager& mm) { mm.PlayAnimalejo(); }, "Animalejos", 1},
+        {[](MusicManager& mm) { mm.PlaySusto(); }, "Animalejos4", 1},
+        {[](MusicManager& mm) { mm.PlayRisaTiko(); }, "RisaTiko", 0.5f},
+        {[](MusicManager& mm) { mm.PlayTikoEsperando(); }, "TikoEsperando", 0.4f},
+        {[](MusicManager& mm) { mm.PlayCostalada(); }, "Costalada", 1.8f},
+        {[](MusicManager& mm) { mm.PlayPompa(); }, "Pompa", 2},
+        {[](MusicManager& mm) { mm.PlayCoco(); }, "CocoExplosion", 2},
+        {[](MusicManager& mm) { mm.PlayWhose(); }, "Whoses", 2.5f},
+        {[](MusicManager& mm) { mm.PlaySilbato(); }, "Silbato", 0.8f},
         {[](MusicManager& mm) { mm.PlayLogo(); }, "Vantok", 1},
     };
     for (const Caso& c : casos) {

@@ -31,7 +31,8 @@ struct Teclado {
     bool cursor() { return f.h.Get<rt::SpriteRenderer>("IndicadorParpadeante")->enabled(); }
     std::vector<bool> marcas() {
         tiko::MenuManager& m = f.menu();
-        return {m.SeleccionadoBasico->activeSelf(), m.SeleccionadoIntermedio->activeSelf(), m.SeleccionadoDificil->activeSelf()};
+        return {m.SeleccionadoBasico->activeSelf(), m.SeleccionadoIntermedio->activeSelf(),
+                m.SeleccionadoDificil->activeSelf()};
     }
 };
 
@@ -91,9 +92,9 @@ TEST(Edad, FirstAgeOpensFromPlayAndTheStagesFollow) {
 TEST(Edad, KeySequencesOnTheDisplay) {
     struct Caso {
         const char* nombre;
-        int guardada;                      // stored age (0: none)
-        std::vector<const char*> teclas;   // entries after opening
-        std::vector<bool> aceptadas;       // what each entry reported
+        int guardada;                     // stored age (0: none)
+        std::vector<const char*> teclas;  // entries after opening
+        std::vector<bool> aceptadas;      // what each entry reported
         const char* pantalla;
         bool play;
     };
@@ -113,7 +114,8 @@ TEST(Edad, KeySequencesOnTheDisplay) {
         ASSERT_TRUE(f.menu().MaquinaEstados(c.guardada ? "cambiarNivel" : "Play"));
         ASSERT_EQ(f.menu().estado, EstadoMenu::Edad);
         f.h.StepSeconds(0.5f);  // the keypad opens
-        for (size_t i = 0; i < c.teclas.size(); ++i) EXPECT_EQ(f.menu().MaquinaEstados(c.teclas[i]), c.aceptadas[i]) << c.teclas[i];
+        for (size_t i = 0; i < c.teclas.size(); ++i)
+            EXPECT_EQ(f.menu().MaquinaEstados(c.teclas[i]), c.aceptadas[i]) << c.teclas[i];
         Teclado t{f};
         EXPECT_EQ(t.numero()->text(), c.pantalla);
         EXPECT_EQ(t.playVisible(), c.play);
@@ -139,7 +141,14 @@ TEST(Edad, ClosingKeepsTheAgeTheLevelAndTellsOfAChange) {
         {"two digits", 5, {"Edad7", "PlayEdad"}, 57, 2, "57", "EdadCambiada", true},
         {"the same age again", 5, {"EdadBorrar", "Edad5", "PlayEdad"}, 5, 0, "5", "", false},
         {"the stored age as shown", 6, {"PlayEdad"}, 6, 1, "6", "", false},
-        {"back keeps the age, the typed one sets the level", 5, {"EdadBorrar", "Edad9", "AtrasEdad"}, 5, 2, "5", "", false},
+        {"back keeps the age, the typed one sets the level",
+         5,
+         {"EdadBorrar", "Edad9", "AtrasEdad"},
+         5,
+         2,
+         "5",
+         "",
+         false},
         {"back from an empty display counts as 1", 9, {"EdadBorrar", "AtrasEdad"}, 9, 0, "9", "", false},
     };
     for (const Caso& c : casos) {
@@ -149,7 +158,8 @@ TEST(Edad, ClosingKeepsTheAgeTheLevelAndTellsOfAChange) {
         DatosJuego::SetComprobarConteoExplicado(true);
         ASSERT_TRUE(f.h.Tap("BotonNivel"));
         f.h.StepSeconds(0.5f);
-        EXPECT_TRUE(f.h.Get<rt::SpriteRenderer>("BotonAtrasEdad")->enabled()) << "the level button's visit has a way back";
+        EXPECT_TRUE(f.h.Get<rt::SpriteRenderer>("BotonAtrasEdad")->enabled())
+            << "the level button's visit has a way back";
         EXPECT_EQ(f.Texto("TextoNumeroAnos"), std::to_string(c.guardada)) << "the keypad opens on the stored age";
         for (const char* tecla : c.teclas) EXPECT_TRUE(f.menu().MaquinaEstados(tecla)) << tecla;
         EXPECT_EQ(f.menu().estado, EstadoMenu::SaliendoEdad);

@@ -25,21 +25,33 @@ using tiko::testing::MenuFixture;
 
 const char* Nombre(EstadoMenu e) {
     switch (e) {
-        case EstadoMenu::Principal: return "Principal";
-        case EstadoMenu::Escenarios: return "Escenarios";
-        case EstadoMenu::Configuracion: return "Configuracion";
-        case EstadoMenu::Edad: return "Edad";
-        case EstadoMenu::Saliendo: return "Saliendo";
-        case EstadoMenu::MostrandoCromo: return "MostrandoCromo";
-        case EstadoMenu::Idiomas: return "Idiomas";
-        case EstadoMenu::SaliendoEdad: return "SaliendoEdad";
-        case EstadoMenu::Transicion: return "Transicion";
-        case EstadoMenu::Valorar: return "Valorar";
+        case EstadoMenu::Principal:
+            return "Principal";
+        case EstadoMenu::Escenarios:
+            return "Escenarios";
+        case EstadoMenu::Configuracion:
+            return "Configuracion";
+        case EstadoMenu::Edad:
+            return "Edad";
+        case EstadoMenu::Saliendo:
+            return "Saliendo";
+        case EstadoMenu::MostrandoCromo:
+            return "MostrandoCromo";
+        case EstadoMenu::Idiomas:
+            return "Idiomas";
+        case EstadoMenu::SaliendoEdad:
+            return "SaliendoEdad";
+        case EstadoMenu::Transicion:
+            return "Transicion";
+        case EstadoMenu::Valorar:
+            return "Valorar";
     }
     return "?";
 }
 
-std::string Estado(const rt::Animator* a) { return a ? a->currentState() : "(none)"; }
+std::string Estado(const rt::Animator* a) {
+    return a ? a->currentState() : "(none)";
+}
 
 // One entry in one state: the state it leaves, whether it reports handled, and the scene it heads for.
 struct Caso {

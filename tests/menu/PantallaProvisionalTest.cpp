@@ -22,9 +22,9 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         EstadoMenu vuelta;
     };
     const Caso casos[] = {
-        {"Globos", false, 0, EstadoMenu::Escenarios},  {"reloj", true, 0, EstadoMenu::Escenarios},
-        {"Puzzle", false, 1, EstadoMenu::Escenarios},  {"Rompecabezas", true, 3, EstadoMenu::Escenarios},
-        {"Memory", false, 2, EstadoMenu::Escenarios},  {"Mosaico", true, 2, EstadoMenu::Escenarios},
+        {"Globos", false, 0, EstadoMenu::Escenarios},    {"reloj", true, 0, EstadoMenu::Escenarios},
+        {"Puzzle", false, 1, EstadoMenu::Escenarios},    {"Rompecabezas", true, 3, EstadoMenu::Escenarios},
+        {"Memory", false, 2, EstadoMenu::Escenarios},    {"Mosaico", true, 2, EstadoMenu::Escenarios},
         {"Coleccion", false, 4, EstadoMenu::Escenarios}, {"creditos", true, -1, EstadoMenu::Principal},
     };
     for (const Caso& c : casos) {
@@ -36,8 +36,10 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         f.h.Step();
         const std::string texto = f.Texto("Texto");
         EXPECT_NE(texto.find("will be here"), std::string::npos) << texto;
-        if (c.tecla) f.h.PressBack();
-        else ASSERT_TRUE(f.h.Tap("BotonVolver"));
+        if (c.tecla)
+            f.h.PressBack();
+        else
+            ASSERT_TRUE(f.h.Tap("BotonVolver"));
         f.h.PressBack();  // a second request while leaving changes nothing
         ASSERT_TRUE(f.h.StepUntilScene("Menu", 1.f));
         f.h.Step(2);

@@ -33,7 +33,9 @@ using tiko::IndicadorUltimoJuego;
 using tiko::StageManager;
 using tiko::testing::MenuFixture;
 
-rt::GameObject& BotonDe(MenuFixture& f, int orden) { return *f.h.engine().Find("BotonJuego" + std::to_string(orden)); }
+rt::GameObject& BotonDe(MenuFixture& f, int orden) {
+    return *f.h.engine().Find("BotonJuego" + std::to_string(orden));
+}
 
 TEST(StageLayout, StagesStandOneScreenAndAGapApartAndSpreadWithTheScreen) {
     struct Pantalla {
@@ -199,7 +201,8 @@ TEST(StageBoton, ADragStartingOnAGameDoesNotOpenIt) {
 
 // The fifteen slots: three per stage in order, stage 0 opens with counting, every entry a known game.
 TEST(StageBoton, FifteenSlotsThreeAStageStartingWithCounting) {
-    const std::set<std::string> juegos{"Minijuego1", "Minijuego2", "Minijuego3", "Minijuego4", "Minijuego5", "Minijuego6"};
+    const std::set<std::string> juegos{"Minijuego1", "Minijuego2", "Minijuego3",
+                                       "Minijuego4", "Minijuego5", "Minijuego6"};
     for (size_t i = 0; i < tiko::kJuegosMenu.size(); ++i) {
         const auto& j = tiko::kJuegosMenu[i];
         EXPECT_EQ(j.orden, static_cast<int>(i));

@@ -102,7 +102,7 @@ TEST_F(EnEscenarios, GlideSpeedIsTheThrowBetweenAutoSpeedAndMaxSpeed) {
 TEST_F(EnEscenarios, DragFollowsTheFingerNoFasterThanMaxSpeedAndStopsAtTheLimits) {
     struct Caso {
         float desde;
-        float dedo;   // screen pixels the finger moves (positive: right, which drags the world left)
+        float dedo;  // screen pixels the finger moves (positive: right, which drags the world left)
         float limite;
     };
     for (const Caso& c : {Caso{20.f, 900.f, 19.8f}, Caso{100.f, -900.f, 101.5f}}) {

@@ -143,7 +143,10 @@ TEST_F(AnimatorTest, IntegerConditionsPickAState) {
         controller->Transition(t);
     }
     Animator* a = nullptr;
-    h.Build([&](Engine& e) { a = &e.CreateObject("Pajaro").AddComponent<Animator>(); a->controller = controller; });
+    h.Build([&](Engine& e) {
+        a = &e.CreateObject("Pajaro").AddComponent<Animator>();
+        a->controller = controller;
+    });
     a->SetInteger("indiceColor", 2);
     h.Step();
     EXPECT_EQ(a->currentState(), "Color2");

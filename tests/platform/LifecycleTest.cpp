@@ -15,7 +15,7 @@ using rt::testing::Harness;
 
 // Writes every hook it receives into a shared journal, with its own name.
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
     void Awake() override { journal_.push_back(name_ + ".Awake"); }
     void OnEnable() override { journal_.push_back(name_ + ".OnEnable"); }
@@ -25,7 +25,7 @@ public:
     void OnDestroy() override { journal_.push_back(name_ + ".OnDestroy"); }
     int updates = 0;
 
-private:
+  private:
     std::vector<std::string>& journal_;
     std::string name_;
 };
@@ -47,7 +47,8 @@ TEST_F(LifecycleTest, SceneWakesEverythingBeforeAnyStartAndStartsBeforeFirstUpda
     EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     EXPECT_EQ(a->updates, 0);
     h.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start"}));
     EXPECT_EQ(a->updates, 1);
     EXPECT_EQ(b->updates, 1);
 }

@@ -132,7 +132,8 @@ TEST_F(PhysicsTest, TriggerEnterIsReportedOnceWhenAContactBegins) {
     EXPECT_EQ(bird->enters, 1);
     EXPECT_EQ(bird->last, "Nido");
     EXPECT_EQ(nest->enters, 1);
-    EXPECT_TRUE(h.engine().physics2D().IsTouching(*birdObj->GetComponent<Collider2D>(), *h.Find("Nido")->GetComponent<Collider2D>()));
+    EXPECT_TRUE(h.engine().physics2D().IsTouching(*birdObj->GetComponent<Collider2D>(),
+                                                  *h.Find("Nido")->GetComponent<Collider2D>()));
     birdObj->transform().SetLocalPosition({-5, 0, 0});
     h.Step();
     birdObj->transform().SetLocalPosition({0, 0, 0});

@@ -30,7 +30,8 @@ TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
             const float ppu = static_cast<float>(height) / 9.f;
             EXPECT_NEAR(tex->width(), tex->worldSize().x * ppu, 2.0) << name;
             EXPECT_NEAR(tex->height(), tex->worldSize().y * ppu, 2.0) << name;
-            EXPECT_GT(Coverage(assets.RasterizePicture(name)), 0.005) << name << " is empty";  // overlays such as a starry sky are sparse
+            EXPECT_GT(Coverage(assets.RasterizePicture(name)), 0.005)
+                << name << " is empty";  // overlays such as a starry sky are sparse
         }
     }
 }

@@ -44,9 +44,18 @@ struct RenderTest : ::testing::Test {
         const Vec3 s = h.engine().mainCamera()->WorldToScreenPoint({world, 0});
         return frame.pixel(static_cast<int>(s.x), frame.height - 1 - static_cast<int>(s.y));
     }
-    bool IsRed(Vec2 w) { const uint8_t* p = At(w); return p[0] > 200 && p[1] < 100 && p[2] < 100; }
-    bool IsBlue(Vec2 w) { const uint8_t* p = At(w); return p[2] > 180 && p[0] < 80; }
-    bool IsWhite(Vec2 w) { const uint8_t* p = At(w); return p[0] > 240 && p[1] > 240 && p[2] > 240; }
+    bool IsRed(Vec2 w) {
+        const uint8_t* p = At(w);
+        return p[0] > 200 && p[1] < 100 && p[2] < 100;
+    }
+    bool IsBlue(Vec2 w) {
+        const uint8_t* p = At(w);
+        return p[2] > 180 && p[0] < 80;
+    }
+    bool IsWhite(Vec2 w) {
+        const uint8_t* p = At(w);
+        return p[0] > 240 && p[1] > 240 && p[2] > 240;
+    }
     void Shoot() { frame = h.engine().Screenshot(); }
 };
 
@@ -133,10 +142,10 @@ TEST_F(RenderTest, RepeatModeTilesAScaledPictureInsteadOfStretchingIt) {
     EXPECT_TRUE(IsRed({-0.8f, 0}));
     sr->drawMode = SpriteRenderer::DrawMode::Repeat;
     Shoot();
-    EXPECT_TRUE(IsRed({-2.2f, 0}));   // first tile: red then blue
+    EXPECT_TRUE(IsRed({-2.2f, 0}));  // first tile: red then blue
     EXPECT_TRUE(IsBlue({-0.8f, 0}));
-    EXPECT_TRUE(IsRed({0.2f, 0}));    // second tile starts red again
-    EXPECT_TRUE(IsRed({2.2f, 0}));    // the last half tile shows only the red half
+    EXPECT_TRUE(IsRed({0.2f, 0}));  // second tile starts red again
+    EXPECT_TRUE(IsRed({2.2f, 0}));  // the last half tile shows only the red half
     EXPECT_TRUE(IsWhite({2.7f, 0}));
 }
 
@@ -168,7 +177,8 @@ TEST_F(RenderTest, TextDrawsInsideItsBoundsInEveryScript) {
     });
     for (const char* text : {"Hola", "Привет", "你好", "안녕"}) {
         label->SetText(text);
-        label->font = std::string(text) == "Hola" || std::string(text) == "Привет" ? nullptr : h.engine().assets().GetFont("cjk");
+        label->font =
+            std::string(text) == "Hola" || std::string(text) == "Привет" ? nullptr : h.engine().assets().GetFont("cjk");
         Shoot();
         EXPECT_FALSE(label->missingGlyphs()) << text;
         const Bounds b = label->bounds();

@@ -19,8 +19,9 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "expect store Edad 7\nexpect sound Acierto\nquit\n",
         "s.tiko");
     ASSERT_TRUE(r.error.empty()) << r.error;
-    const std::vector<K> kinds{K::Wait, K::Frames, K::TapPoint, K::TapObject, K::DragPoints, K::DragObjects,
-                               K::Back, K::Screenshot, K::Dump, K::ExpectScene, K::WaitScene, K::ExpectObject,
+    const std::vector<K> kinds{K::Wait,           K::Frames,      K::TapPoint,    K::TapObject,
+                               K::DragPoints,     K::DragObjects, K::Back,        K::Screenshot,
+                               K::Dump,           K::ExpectScene, K::WaitScene,   K::ExpectObject,
                                K::ExpectNoObject, K::ExpectStore, K::ExpectSound, K::Quit};
     ASSERT_EQ(r.commands.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(r.commands[i].kind, kinds[i]) << i;
@@ -34,9 +35,10 @@ TEST(ScriptTest, MalformedLinesAreReportedWithTheirNumber) {
         const char* text;
         const char* line;
     };
-    for (const Case& c : {Case{"wait\n", ":1:"}, Case{"wait 1\nwait soon\n", ":2:"}, Case{"tap 10\n", ":1:"},
-                          Case{"tap @\n", ":1:"}, Case{"frames 2.5\n", ":1:"}, Case{"drag 1 2 3 4\n", ":1:"},
-                          Case{"jump 3\n", ":1:"}, Case{"\n\nexpect weather sunny\n", ":3:"}, Case{"wait -1\n", ":1:"}}) {
+    for (const Case& c :
+         {Case{"wait\n", ":1:"}, Case{"wait 1\nwait soon\n", ":2:"}, Case{"tap 10\n", ":1:"}, Case{"tap @\n", ":1:"},
+          Case{"frames 2.5\n", ":1:"}, Case{"drag 1 2 3 4\n", ":1:"}, Case{"jump 3\n", ":1:"},
+          Case{"\n\nexpect weather sunny\n", ":3:"}, Case{"wait -1\n", ":1:"}}) {
         const auto r = ParseScript(c.text, "x.tiko");
         EXPECT_NE(r.error.find(std::string("x.tiko") + c.line), std::string::npos) << c.text << " -> " << r.error;
         EXPECT_TRUE(r.commands.empty());
@@ -51,14 +53,20 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
     };
     rt::ProgramOptions o;
     std::string err;
-    ASSERT_TRUE(parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--scene", "Contar"}, o, err)) << err;
+    ASSERT_TRUE(parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--scene", "Contar"}, o, err))
+        << err;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.age, 5);
     EXPECT_EQ(o.scene, "Contar");
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--fly"}, {"--seed"}, {"--seed", "x"}, {"--window", "big"},
-                                          {"--age", "0"}, {"--age", "200"}, {"--seconds", "-2"}}) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--fly"},
+                                         {"--seed"},
+                                         {"--seed", "x"},
+                                         {"--window", "big"},
+                                         {"--age", "0"},
+                                         {"--age", "200"},
+                                         {"--seconds", "-2"}}) {
         rt::ProgramOptions p;
         std::string e;
         EXPECT_FALSE(parse(bad, p, e)) << bad[0];

@@ -26,7 +26,8 @@ std::vector<std::string> Lines(const std::string& path) {
 TEST(ServicesTest, AnalyticsEventsAreJsonLinesInTheDataDirectory) {
     Harness h{{.registerGameScenes = false}};
     h.StepSeconds(1.f);
-    h.engine().analytics().CustomEvent("contarE0N1", {{"resultado", std::string("Gana \"bien\"")}, {"tiempo", 42}, {"estrellasGanadas", 6}});
+    h.engine().analytics().CustomEvent(
+        "contarE0N1", {{"resultado", std::string("Gana \"bien\"")}, {"tiempo", 42}, {"estrellasGanadas", 6}});
     h.engine().analytics().CustomEvent("MenuCargado");
     const auto lines = Lines(h.dataDir() + "/analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);

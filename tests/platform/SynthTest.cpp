@@ -1,11 +1,11 @@
-#include "platform/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "platform/Synth.h"
 
 namespace rt {
 namespace {
@@ -50,9 +50,8 @@ struct PitchCase {
 
 TEST(SynthTest, NotesSoundAtTheirPitchOnEveryWave) {
     const PitchCase cases[] = {
-        {Wave::Sine, 69, 440.0},     {Wave::Sine, 60, 261.626},  {Wave::Triangle, 45, 110.0},
-        {Wave::Pulse, 72, 523.251},  {Wave::Saw, 57, 220.0},     {Wave::Sine, 96, 2093.005},
-        {Wave::Pulse, 40, 82.407},   {Wave::Triangle, 81, 880.0},
+        {Wave::Sine, 69, 440.0}, {Wave::Sine, 60, 261.626},  {Wave::Triangle, 45, 110.0}, {Wave::Pulse, 72, 523.251},
+        {Wave::Saw, 57, 220.0},  {Wave::Sine, 96, 2093.005}, {Wave::Pulse, 40, 82.407},   {Wave::Triangle, 81, 880.0},
     };
     for (const PitchCase& c : cases) {
         SCOPED_TRACE("midi " + std::to_string(c.midi) + " wave " + std::to_string(static_cast<int>(c.wave)));
@@ -125,9 +124,14 @@ TEST(SynthTest, ScoreNotationReadsPitchesLengthsAndChords) {
         double beat, beats;
         int chordIndex;
     };
-    const Expected expected[] = {{60, 0.0, 1.0, 0}, {66, 1.0, 0.5, 0},     {58, 1.5, 0.5, 0},
-                                 {60, 2.0, 1.0 / 3, 0}, {64, 2.0, 1.0 / 3, 1}, {67, 2.0, 1.0 / 3, 2},
-                                 {69, 2.0 + 1.0 / 3, 1.0 / 3, 0}, {69, 3.0, 1.0, 0}};
+    const Expected expected[] = {{60, 0.0, 1.0, 0},
+                                 {66, 1.0, 0.5, 0},
+                                 {58, 1.5, 0.5, 0},
+                                 {60, 2.0, 1.0 / 3, 0},
+                                 {64, 2.0, 1.0 / 3, 1},
+                                 {67, 2.0, 1.0 / 3, 2},
+                                 {69, 2.0 + 1.0 / 3, 1.0 / 3, 0},
+                                 {69, 3.0, 1.0, 0}};
     ASSERT_EQ(track.notes.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
@@ -145,16 +149,15 @@ TEST(SynthTest, ScoreNotationReportsEverySlip) {
         size_t problems;
     };
     const Slip slips[] = {
-        {"C4:2 D4:2 | E4:4 |", false, 0},   // well formed
-        {"C4:2 H4:2 | E4:4 |", false, 1},   // no such note
-        {"C4:2 D4:x | E4:4 |", false, 1},   // bad length (kept the last one, so the bar still adds up)
-        {"C4:3 | D4:1 E4:4 |", false, 1},   // bar line off the bar
-        {"C4:4 | E4:3", false, 1},          // a beat short
-        {"C4:4 | E4:3 |", false, 2},        // and so its last bar line is off the bar too
-        {"K.h.S.h. | K.h.S.hh |", true, 0},
-        {"K.h.S.h. | K.q.S.hh |", true, 1},  // no such drum
-        {"K.h.S. | h.K.h.S.hh |", true, 1},  // bar line off the bar
-        {"K.h.S.h. | K.h.S.h", true, 1},     // a step short
+        {"C4:2 D4:2 | E4:4 |", false, 0},  // well formed
+        {"C4:2 H4:2 | E4:4 |", false, 1},  // no such note
+        {"C4:2 D4:x | E4:4 |", false, 1},  // bad length (kept the last one, so the bar still adds up)
+        {"C4:3 | D4:1 E4:4 |", false, 1},  // bar line off the bar
+        {"C4:4 | E4:3", false, 1},         // a beat short
+        {"C4:4 | E4:3 |", false, 2},       // and so its last bar line is off the bar too
+        {"K.h.S.h. | K.h.S.hh |", true, 0}, {"K.h.S.h. | K.q.S.hh |", true, 1},  // no such drum
+        {"K.h.S. | h.K.h.S.hh |", true, 1},                                      // bar line off the bar
+        {"K.h.S.h. | K.h.S.h", true, 1},                                         // a step short
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.notation);
@@ -193,10 +196,10 @@ TEST(SynthTest, ScoreNotesLandOnTheirBeats) {
 
 TEST(SynthTest, EnvelopesStartAndEndInSilence) {
     const Envelope envelopes[] = {
-        {0.005f, 0.3f, 0.7f, 0.1f},   // held, then released
-        {0.002f, 0.25f, 0.f, 0.1f},   // a pluck that dies before it is let go
-        {0.05f, 0.3f, 0.8f, 0.2f},    // let go before the attack is over
-        {0.001f, 0.02f, 0.f, 0.005f}, // a click
+        {0.005f, 0.3f, 0.7f, 0.1f},    // held, then released
+        {0.002f, 0.25f, 0.f, 0.1f},    // a pluck that dies before it is let go
+        {0.05f, 0.3f, 0.8f, 0.2f},     // let go before the attack is over
+        {0.001f, 0.02f, 0.f, 0.005f},  // a click
     };
     for (const Envelope& e : envelopes) {
         SCOPED_TRACE("attack " + std::to_string(e.attack) + " release " + std::to_string(e.release));

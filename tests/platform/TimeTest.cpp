@@ -67,9 +67,12 @@ TEST_F(TimeTest, DelayedCallsSurviveDeactivationAndDieWithTheComponent) {
 
 TEST_F(TimeTest, SequenceRunsUpToItsFirstWaitAtOnceThenFollowsGameTime) {
     std::vector<std::string> steps;
-    host->StartSequence(Sequence().Do([&] { steps.push_back("uno"); }).Wait(0.75f).Do([&] { steps.push_back("dos"); }).Wait(0.75f).Do([&] {
-        steps.push_back("tres");
-    }));
+    host->StartSequence(Sequence()
+                            .Do([&] { steps.push_back("uno"); })
+                            .Wait(0.75f)
+                            .Do([&] { steps.push_back("dos"); })
+                            .Wait(0.75f)
+                            .Do([&] { steps.push_back("tres"); }));
     EXPECT_EQ(steps, std::vector<std::string>{"uno"});
     h.StepSeconds(0.7f);
     EXPECT_EQ(steps.size(), 1u);

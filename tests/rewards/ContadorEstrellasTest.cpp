@@ -95,12 +95,14 @@ TEST_F(Contador, TwentyNewStarsFlyEightAndCountUpByTwenty) {
     EXPECT_EQ(Volando(), 0);
     // A star every 0.1 s (delayed calls land on the frame after they are due), one at a time.
     int anterior = 3;
-    const bool contado = h.StepUntil([&] {
-        const int n = std::stoi(numero->text());
-        EXPECT_LE(n - anterior, 1);
-        anterior = n;
-        return n == 23;
-    }, 3.f);
+    const bool contado = h.StepUntil(
+        [&] {
+            const int n = std::stoi(numero->text());
+            EXPECT_LE(n - anterior, 1);
+            anterior = n;
+            return n == 23;
+        },
+        3.f);
     EXPECT_TRUE(contado);
     EXPECT_EQ(numero->topColor, kVerde);
     h.StepSeconds(1.4f);

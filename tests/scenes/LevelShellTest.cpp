@@ -103,11 +103,14 @@ struct LevelShellTest : ::testing::Test {
         return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
     }
     void Captura(const std::string& nombre) {
-        if (const char* dir = std::getenv("TIKO_CAPTURAS")) h.engine().SaveScreenshot(std::string(dir) + "/" + nombre + ".png");
+        if (const char* dir = std::getenv("TIKO_CAPTURAS"))
+            h.engine().SaveScreenshot(std::string(dir) + "/" + nombre + ".png");
     }
 };
 
-float Brillo(Color c) { return (c.r + c.g + c.b) / 3.f; }
+float Brillo(Color c) {
+    return (c.r + c.g + c.b) / 3.f;
+}
 
 TEST_F(LevelShellTest, ThePauseButtonOpensTheWindowStopsTheClockAndResumeRunsItAgain) {
     Construir();
@@ -191,7 +194,7 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->localPosition().y, 0.45f, 0.01f);
     EXPECT_NEAR(h.Find("Estrella2")->transform().localScale().x, 1.2f, 0.01f);
-    EXPECT_GT(Brillo(Pixel({0, -0.1f})), 0.8f);  // the panel's time plate is on screen
+    EXPECT_GT(Brillo(Pixel({0, -0.1f})), 0.8f);                // the panel's time plate is on screen
     EXPECT_LT(Brillo(Pixel({-6, -3})), Brillo(antes) * 0.7f);  // over the dimmed game
     Captura("bien_total");
 
@@ -256,7 +259,9 @@ TEST_F(LevelShellTest, TheLivesDisplayAndTheResultLabelAreThereForTheGames) {
     EXPECT_EQ(tiko::Vidas::Instance(), piezas.vidas->GetComponent<tiko::Vidas>());
 
     tiko::MuestraResultado* resultado = nullptr;
-    h.Build([&](Engine& e) { resultado = tiko::CrearMuestraResultado(e, {0, 1, 0}).GetComponent<tiko::MuestraResultado>(); });
+    h.Build([&](Engine& e) {
+        resultado = tiko::CrearMuestraResultado(e, {0, 1, 0}).GetComponent<tiko::MuestraResultado>();
+    });
     h.Step();
     EXPECT_FLOAT_EQ(resultado->transform().localScale().x, 0.f);
     resultado->Mostrar("3 + 2 = 5", true);

@@ -37,7 +37,8 @@ TEST(TextGlyphsTest, EveryTranslationHasItsGlyphsInItsLanguagesFont) {
         for (const rt::XmlElement& entry : list->children) {
             const std::string* value = entry.Attribute(code);
             if (!value || value->empty()) continue;  // the translations test reports those
-            const rt::TextImage img = e.platform().text->Render(f.family, f.bold, 32, *value, rt::TextAlignment::Center, 1.f);
+            const rt::TextImage img =
+                e.platform().text->Render(f.family, f.bold, 32, *value, rt::TextAlignment::Center, 1.f);
             EXPECT_FALSE(img.missingGlyphs) << code << ": \"" << *value << "\" in " << f.family;
             EXPECT_FALSE(img.image.empty()) << code << ": \"" << *value << "\"";
             ++checked;

@@ -13,7 +13,9 @@ Harness::Harness(HarnessOptions options) {
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
         std::random_device rd;
-        dataDir_ = (std::filesystem::temp_directory_path() / ("tiko-test-" + std::to_string(rd()) + std::to_string(rd()))).string();
+        dataDir_ =
+            (std::filesystem::temp_directory_path() / ("tiko-test-" + std::to_string(rd()) + std::to_string(rd())))
+                .string();
         ownsDataDir_ = true;
     }
     PlatformOptions po;
@@ -111,7 +113,9 @@ void Harness::DragWorld(Vec2 from, Vec2 to, float seconds, bool mouse) {
     StepGestures();
 }
 
-void Harness::QueueTapWorld(Vec2 world, int finger) { engine_->gestures().Tap(WorldToScreen({world, 0}), finger); }
+void Harness::QueueTapWorld(Vec2 world, int finger) {
+    engine_->gestures().Tap(WorldToScreen({world, 0}), finger);
+}
 
 void Harness::PressBack() {
     engine_->gestures().Back();

@@ -22,7 +22,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     static constexpr float kFrame = 1.f / 60.f;
 
     explicit Harness(HarnessOptions options = {});
@@ -60,7 +60,7 @@ public:
     }
     bool LogContains(const std::string& text) const;
 
-private:
+  private:
     void StepGestures();
     std::unique_ptr<Engine> engine_;
     std::string dataDir_;

@@ -8,7 +8,7 @@
 namespace tiko {
 
 class AparicionNidos : public rt::Component {
-public:
+  public:
     float velocidad = 5.f;      // units per second
     float posVisible = 0.f;     // world height of the shown nests (set in the scene)
     float posInvisible = -3.f;  // world height of the hidden nests
@@ -22,7 +22,7 @@ public:
     // A slide is under way.
     bool Moviendo() const;
 
-private:
+  private:
     bool _visible = true;
     rt::SequenceHandle _movimiento;
     rt::Vec3 _destino{};

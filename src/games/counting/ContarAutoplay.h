@@ -20,8 +20,8 @@ class ContarManager;
 class PajaroContar;
 
 class ContarAutoplay : public rt::Component {
-public:
-    float pausa = 0.6f;         // seconds between two moves
+  public:
+    float pausa = 0.6f;          // seconds between two moves
     float esperaTutorial = 2.f;  // seconds of tutorial watched before skipping it
     float duracionArrastre = 0.7f;
 
@@ -31,7 +31,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     bool Tocar(rt::GameObject* objeto);
     PajaroContar* ElegirPajaro(const ContarManager& m, int color) const;
     int ColorVisto(const ContarManager& m) const;

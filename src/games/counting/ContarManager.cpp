@@ -35,7 +35,9 @@ void Texto(rt::TextMesh* t, const std::string& texto) {
     if (t) t->SetText(texto);
 }
 
-std::string DosCifras(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string DosCifras(int n) {
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
 
 }  // namespace
 
@@ -48,9 +50,13 @@ ContarManager::~ContarManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-ContarManager* ContarManager::Instance() { return _instance; }
+ContarManager* ContarManager::Instance() {
+    return _instance;
+}
 
-const std::array<float, 6>& ContarManager::NivelesVelocidad() { return kNivelesVelocidad; }
+const std::array<float, 6>& ContarManager::NivelesVelocidad() {
+    return kNivelesVelocidad;
+}
 
 void ContarManager::ExponerGanchos() {
     Expose("ComprobarTutorial", [this] { ComprobarTutorial(); });
@@ -119,7 +125,8 @@ void ContarManager::Start() {
         _nivelesVelocidad = kNivelesVelocidad;
     }
     _tiempoInicial = engine().time().time();
-    if (_srCielo && static_cast<size_t>(_escenario) < Fondos.size()) _srCielo->sprite = Fondos[static_cast<size_t>(_escenario)];
+    if (_srCielo && static_cast<size_t>(_escenario) < Fondos.size())
+        _srCielo->sprite = Fondos[static_cast<size_t>(_escenario)];
 }
 
 // ---------------------------------------------------------------- timeline hooks
@@ -128,7 +135,9 @@ void ContarManager::ComprobarTutorial() {
     if (_animator) _animator->SetTrigger("MostrarTutorial");
 }
 
-void ContarManager::ActualizarContadorTutorial() { Texto(_nidosActuales._nido._textoCantidad, "3"); }
+void ContarManager::ActualizarContadorTutorial() {
+    Texto(_nidosActuales._nido._textoCantidad, "3");
+}
 
 void ContarManager::AnimarMamasPajaro() {
     if (_animPersonaje) _animPersonaje->SetTrigger("MamaCelebrar");
@@ -159,14 +168,17 @@ void ContarManager::Final() {
 void ContarManager::SaltarTutorial() {
     // Once the game has been prepared there is no tutorial left to skip (its end would prepare it twice).
     if (_poolCreado || !_animator) return;
-    const char* estado = _escenario == 0 ? "TutorialEscenario0" : _escenario == 1 ? "TutorialEscenario1" : "TutorialEscenario2";
+    const char* estado = _escenario == 0   ? "TutorialEscenario0"
+                         : _escenario == 1 ? "TutorialEscenario1"
+                                           : "TutorialEscenario2";
     _animator->Play(estado, -1, kNormalizadoSaltoTutorial);
 }
 
 void ContarManager::PreparacionEscena() {
     if (_sinEstado || _poolCreado) return;
     for (int i = 0; i < _numeroNidos && static_cast<size_t>(i) < _nidos.size(); ++i)
-        if (_nidos[static_cast<size_t>(i)]._objetoPadre) _nidos[static_cast<size_t>(i)]._objetoPadre->SetActive(i == _escenario);
+        if (_nidos[static_cast<size_t>(i)]._objetoPadre)
+            _nidos[static_cast<size_t>(i)]._objetoPadre->SetActive(i == _escenario);
     if (static_cast<size_t>(_escenario) < _nidos.size()) _nidosActuales = _nidos[static_cast<size_t>(_escenario)];
     const Nido& nido = _nidosActuales._nido;
 
@@ -276,7 +288,9 @@ void ContarManager::PajaroEscapa(int indiceColor) {
     SacarPajaro(_pajarosCorrectosEnJuego <= kMinimoCorrectos);
 }
 
-rt::Collider2D* ContarManager::GetColliderNido() const { return _nidosActuales._nido._colliderNido; }
+rt::Collider2D* ContarManager::GetColliderNido() const {
+    return _nidosActuales._nido._colliderNido;
+}
 
 void ContarManager::SoltarPajaro() {
     if (!_jugando || _acumulado < 1) return;
@@ -339,11 +353,9 @@ void ContarManager::SecuenciaResuelto() {
                               PartidaTerminada();
                               return;
                           }
-                          StartSequence(rt::Sequence()
-                                            .Wait(1.2f)
-                                            .Do([this] { OcultarNidos(); })
-                                            .Wait(1.f)
-                                            .Do([this] { NuevoEjercicio(); }));
+                          StartSequence(rt::Sequence().Wait(1.2f).Do([this] { OcultarNidos(); }).Wait(1.f).Do([this] {
+                              NuevoEjercicio();
+                          }));
                       }));
 }
 
@@ -414,7 +426,9 @@ void ContarManager::PartidaTerminada() {
     }
 }
 
-void ContarManager::SetPausa(bool _pausado) { PausaNivel(_pausado); }
+void ContarManager::SetPausa(bool _pausado) {
+    PausaNivel(_pausado);
+}
 
 void ContarManager::IrAMenu(const std::string& escena) {
     _escena = escena;

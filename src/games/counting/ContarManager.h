@@ -39,10 +39,10 @@ class PajaroContar;
 class Vidas;
 
 class ContarManager : public LevelManager {
-public:
-    static constexpr int kNumPajarosBuffer = 50;  // birds in the pool
-    static constexpr int kCapacidadNido = 12;     // the nest's 4 x 3 places
-    static constexpr int kMaxSorteos = 1000;      // draws tried for an answer unlike the previous one
+  public:
+    static constexpr int kNumPajarosBuffer = 50;    // birds in the pool
+    static constexpr int kCapacidadNido = 12;       // the nest's 4 x 3 places
+    static constexpr int kMaxSorteos = 1000;        // draws tried for an answer unlike the previous one
     static constexpr float kEsperaVictoria = 1.5f;  // from the last right check to the win
 
     ContarManager();
@@ -55,15 +55,15 @@ public:
     std::array<AjusteParametrosSO, 3> parametrosTematicaB{};  // stage 2, per level
     std::array<AjusteParametrosSO, 3> parametrosTematicaC{};  // any other stage, per level
     int _numeroEjercicios = 3;
-    rt::Template pajaro;                   // the bird the pool is made of
-    std::vector<Nidos> _nidos;             // one nest set per theme index
+    rt::Template pajaro;        // the bird the pool is made of
+    std::vector<Nidos> _nidos;  // one nest set per theme index
     AparicionNidos* _aparicionNidos = nullptr;
-    int _numeroNidos = 1;                  // nest sets handled by the scene preparation
+    int _numeroNidos = 1;  // nest sets handled by the scene preparation
     MuestraResultado* _muestraResultado = nullptr;
-    std::vector<rt::SpriteRef> Fondos;     // one sky per theme index
+    std::vector<rt::SpriteRef> Fondos;        // one sky per theme index
     std::vector<rt::GameObject*> personajes;  // one mother character per theme index
-    int _mascaraPajaros = 0;               // layers of the birds, for the touch test
-    int _mascaraBotonesNidos = 0;          // layers of the nest buttons, for the touch test
+    int _mascaraPajaros = 0;                  // layers of the birds, for the touch test
+    int _mascaraBotonesNidos = 0;             // layers of the nest buttons, for the touch test
 
     // ---- asked by the birds
     // A bird reached the nest: its place (1 to 12), 0 when the nest is full, -1 for another colour.
@@ -115,7 +115,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void NuevoEjercicio();
     void SacarPajaro(bool forzarColorNido = false);
     void ProgramarSacarPajaro();

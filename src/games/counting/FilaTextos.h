@@ -13,7 +13,7 @@ class TextMesh;
 namespace tiko {
 
 class FilaTextos : public rt::Component {
-public:
+  public:
     std::vector<rt::TextMesh*> textos;  // left to right, children of this object
     float separacion = 0.25f;           // world units between two labels
 

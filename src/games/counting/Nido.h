@@ -11,8 +11,8 @@ class TextMesh;
 namespace tiko {
 
 struct Nido {
-    rt::TextMesh* _textoOperacion = nullptr;      // the exercise written on the nest
-    rt::TextMesh* _textoCantidad = nullptr;       // how many birds are in the nest
+    rt::TextMesh* _textoOperacion = nullptr;       // the exercise written on the nest
+    rt::TextMesh* _textoCantidad = nullptr;        // how many birds are in the nest
     rt::SpriteRenderer* _fondoCantidad = nullptr;  // behind the count, tinted with the nest colour
     rt::SpriteRenderer* _muestraColor = nullptr;   // the nest colour's sample (with its marking)
     rt::SpriteRenderer* _madre = nullptr;          // the mother bird, tinted with the nest colour; may be absent

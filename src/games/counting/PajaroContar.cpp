@@ -21,7 +21,9 @@ void PajaroContar::Awake() {
     _pos = transform().localPosition();
 }
 
-void PajaroContar::Start() { _manager = ContarManager::Instance(); }
+void PajaroContar::Start() {
+    _manager = ContarManager::Instance();
+}
 
 void PajaroContar::Girar(float direccion) {
     Vec3 s = transform().localScale();
@@ -165,13 +167,20 @@ void PajaroContar::OnTriggerEnter2D(rt::Collider2D& other) {
 void PajaroContar::Update() {
     const float dt = engine().time().deltaTime();
     switch (_estado) {
-        case EstadoPajaro::volando: Volar(dt); break;
-        case EstadoPajaro::agarrado: AplicarPosicion(); break;
+        case EstadoPajaro::volando:
+            Volar(dt);
+            break;
+        case EstadoPajaro::agarrado:
+            AplicarPosicion();
+            break;
         case EstadoPajaro::anidado:
             if (_anidando) Saltar(dt);
             break;
-        case EstadoPajaro::escapando: Alejarse(dt); break;
-        case EstadoPajaro::inactivo: break;
+        case EstadoPajaro::escapando:
+            Alejarse(dt);
+            break;
+        case EstadoPajaro::inactivo:
+            break;
     }
 }
 
@@ -228,9 +237,13 @@ void PajaroContar::Alejarse(float dt) {
     if (_pos.x < kXSalida) ColocacionInicial(-1);
 }
 
-void PajaroContar::AplicarPosicion() { transform().SetLocalPosition(_pos); }
+void PajaroContar::AplicarPosicion() {
+    transform().SetLocalPosition(_pos);
+}
 
-void PajaroContar::AplicarRotacion() { transform().SetLocalEulerAngles(_rot); }
+void PajaroContar::AplicarRotacion() {
+    transform().SetLocalEulerAngles(_rot);
+}
 
 void PajaroContar::AplicarOrden(int orden) {
     if (_sr) _sr->sortingOrder = orden;

@@ -23,7 +23,7 @@ namespace tiko {
 class ContarManager;
 
 class PajaroContar : public rt::Component {
-public:
+  public:
     static constexpr float kLimiteToqueCorto = 0.3f;    // a release this soon after the grab is a flick
     static constexpr float kVelocidadAnidacion = 2.5f;  // hop progress per second (0.4 s)
     static constexpr float kXInicio = 12.f;             // where idle birds wait, right of the screen
@@ -70,7 +70,7 @@ public:
     void Update() override;
     void OnTriggerEnter2D(rt::Collider2D& other) override;
 
-private:
+  private:
     void Volar(float dt);
     void Saltar(float dt);
     void Alejarse(float dt);

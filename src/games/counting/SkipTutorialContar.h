@@ -6,7 +6,7 @@
 namespace tiko {
 
 class SkipTutorialContar : public BotonGenerico {
-public:
+  public:
     bool ProcesarPulsacion() override;
 };
 

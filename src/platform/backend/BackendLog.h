@@ -9,13 +9,13 @@
 namespace rt {
 
 class BackendLog {
-public:
+  public:
     static void Line(std::string_view line);
     // For unsupported calls: says the line the first time only, so a call made every frame does
     // not flood the log.
     void Once(std::string_view line);
 
-private:
+  private:
     std::vector<std::string> said_;
 };
 

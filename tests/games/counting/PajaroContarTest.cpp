@@ -120,10 +120,10 @@ TEST_F(PajaroContarTest, AQuickFlickUpSendsItAwayDownDivesToTheNestAndASlowDragF
         EstadoPajaro estado;
         int carril;
     };
-    for (const Caso& c : {Caso{"flick up", 0.5f, 0.1f, EstadoPajaro::escapando, 1},
-                          Caso{"flick down", -0.5f, 0.1f, EstadoPajaro::volando, 3},
-                          Caso{"tap", 0.05f, 0.1f, EstadoPajaro::volando, 1},
-                          Caso{"slow drag", 0.5f, 0.5f, EstadoPajaro::volando, 0}}) {
+    for (const Caso& c :
+         {Caso{"flick up", 0.5f, 0.1f, EstadoPajaro::escapando, 1},
+          Caso{"flick down", -0.5f, 0.1f, EstadoPajaro::volando, 3}, Caso{"tap", 0.05f, 0.1f, EstadoPajaro::volando, 1},
+          Caso{"slow drag", 0.5f, 0.5f, EstadoPajaro::volando, 0}}) {
         Lanzar();
         ASSERT_TRUE(h.StepUntil([&] { return p->Carril() == 1; }, 8));
         h.StepSeconds(0.5f);

@@ -39,7 +39,8 @@ TEST(ToDeviceFormat, KeepsPitchLengthAndShapeAtEveryRate) {
         for (size_t f = 8; f + 8 < frames; ++f) {
             const double ideal = 0.5 * 32767 * std::sin(kTwoPi * 440 * static_cast<double>(f) / c.to);
             for (int ch = 0; ch < c.channels; ++ch)
-                worst = std::max(worst, std::fabs(out[f * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)] - ideal));
+                worst = std::max(worst,
+                                 std::fabs(out[f * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)] - ideal));
         }
         EXPECT_LT(worst, 16.0);
     }

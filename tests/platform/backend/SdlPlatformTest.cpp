@@ -36,7 +36,7 @@ Rgba At(const rt::Image& image, int x, int y) {
 constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
 
 class Headless : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rt::PlatformOptions options;
         options.width = 160;
@@ -77,8 +77,9 @@ TEST_F(Headless, HasNoWindowAndDrawsAtItsSize) {
     std::vector<rt::InputEvent> events;
     platform->system->PollEvents(events);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(platform->audio->Play(std::make_shared<rt::AudioClip>(rt::AudioClip{"beep", 22050, {1, 2, 3}}), 1, false, 0),
-              0u);
+    EXPECT_EQ(
+        platform->audio->Play(std::make_shared<rt::AudioClip>(rt::AudioClip{"beep", 22050, {1, 2, 3}}), 1, false, 0),
+        0u);
 }
 
 TEST_F(Headless, FillRectBlendsAtItsPlace) {
@@ -194,7 +195,8 @@ TEST_F(Headless, PngRoundTripsSizeAndPixels) {
             p[2] = 7;
             p[3] = static_cast<uint8_t>(255 - x * 20);
         }
-    const std::string path = (std::filesystem::temp_directory_path() / ("tiko-png-" + std::to_string(getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tiko-png-" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(platform->images->SavePng(image, path));
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -288,8 +290,8 @@ TEST_F(Headless, LinesAreLaidOutWithAlignmentAndSpacing) {
         rt::TextAlignment alignment;
         float spacing;
     };
-    for (const Case c : {Case{rt::TextAlignment::Left, 1}, Case{rt::TextAlignment::Center, 1},
-                         Case{rt::TextAlignment::Right, 1.5f}}) {
+    for (const Case c :
+         {Case{rt::TextAlignment::Left, 1}, Case{rt::TextAlignment::Center, 1}, Case{rt::TextAlignment::Right, 1.5f}}) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
         const rt::TextImage two = platform->text->Render("DejaVu Sans", false, 24, text, c.alignment, c.spacing);
         ASSERT_FALSE(two.image.empty());

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "tiko-store-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -31,12 +31,12 @@ public:
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 class StoreFixture : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<rt::Store> Open() {
         return rt::OpenStore(dir.path(), [this](std::string_view line) { log.emplace_back(line); });
     }
@@ -54,7 +54,7 @@ struct StoreKind {
 };
 
 class StoreBehaviour : public ::testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override { store = GetParam().make(dir.path()); }
     TempDir dir;
     std::unique_ptr<rt::Store> store;
@@ -246,26 +246,25 @@ TEST_P(DamagedStore, IsSetAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
-    ::testing::Values(
-        DamagedFile{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, 'Z')); }},
-        // A sound database whose entries table has another column: the schema text is patched
-        // in place to the same length, so only the table's shape is wrong.
-        DamagedFile{"WrongTable",
-                    [](const fs::path& f) {
-                        std::string bytes = SoundStoreBytes(f);
-                        const size_t at = bytes.find("value NOT NULL)");
-                        ASSERT_NE(at, std::string::npos);
-                        bytes.replace(at, 5, "worth");
-                        WriteBytes(f, bytes);
-                    }},
-        // Page 2 overwritten: the file opens, but its b-trees fail the integrity check.
-        DamagedFile{"CorruptPage",
-                    [](const fs::path& f) {
-                        std::string bytes = SoundStoreBytes(f);
-                        ASSERT_GT(bytes.size(), 3 * 4096u);
-                        bytes.replace(4096, 4096, std::string(4096, '\xff'));
-                        WriteBytes(f, bytes);
-                    }}),
+    ::testing::Values(DamagedFile{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, 'Z')); }},
+                      // A sound database whose entries table has another column: the schema text is patched
+                      // in place to the same length, so only the table's shape is wrong.
+                      DamagedFile{"WrongTable",
+                                  [](const fs::path& f) {
+                                      std::string bytes = SoundStoreBytes(f);
+                                      const size_t at = bytes.find("value NOT NULL)");
+                                      ASSERT_NE(at, std::string::npos);
+                                      bytes.replace(at, 5, "worth");
+                                      WriteBytes(f, bytes);
+                                  }},
+                      // Page 2 overwritten: the file opens, but its b-trees fail the integrity check.
+                      DamagedFile{"CorruptPage",
+                                  [](const fs::path& f) {
+                                      std::string bytes = SoundStoreBytes(f);
+                                      ASSERT_GT(bytes.size(), 3 * 4096u);
+                                      bytes.replace(4096, 4096, std::string(4096, '\xff'));
+                                      WriteBytes(f, bytes);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStore, KeepsEntriesInMemoryWhenNoFileCanBeMade) {

@@ -6,7 +6,9 @@
 namespace rt {
 namespace {
 
-int16_t ToSample(float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -32768.f, 32767.f))); }
+int16_t ToSample(float v) {
+    return static_cast<int16_t>(std::lround(std::clamp(v, -32768.f, 32767.f)));
+}
 
 }  // namespace
 

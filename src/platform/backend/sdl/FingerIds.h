@@ -11,7 +11,7 @@
 namespace rt {
 
 class FingerIds {
-public:
+  public:
     using Key = std::pair<int64_t, int64_t>;  // (touch device, finger) as SDL gives them
 
     // The finger's id, taking the lowest free one if it has none yet.
@@ -21,8 +21,8 @@ public:
     // Frees the finger's id for the next finger down.
     void Release(Key finger);
 
-private:
-    std::vector<Key> keys_;    // index is the id
+  private:
+    std::vector<Key> keys_;  // index is the id
     std::vector<bool> held_;
 };
 

@@ -20,7 +20,7 @@
 namespace rt {
 
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     static constexpr int kVoices = 32;
 
     // The null device, with one logged line, when no sound card can be opened.
@@ -38,20 +38,20 @@ public:
     void Stop(uint32_t voice) override;
     void SetMuted(bool muted) override;
 
-private:
+  private:
     using Samples = std::shared_ptr<const std::vector<int16_t>>;  // interleaved, device format
     struct Converted {
-        ClipRef clip;                 // keeps the key's address from being reused while cached
+        ClipRef clip;  // keeps the key's address from being reused while cached
         Samples atClipLevel;
         std::map<int, Samples> louder;  // by gain step, in quarters
     };
     struct Voice {
         uint32_t id = 0;
-        Mix_Chunk chunk{};          // what the mixer reads; changed only while the channel is stopped
-        Samples samples;            // keeps the chunk's data alive
+        Mix_Chunk chunk{};            // what the mixer reads; changed only while the channel is stopped
+        Samples samples;              // keeps the chunk's data alive
         std::vector<int16_t> turned;  // a loop that starts part-way: the clip from the offset, then its start
-        float level = 1;            // the gain the samples were made for
-        bool paused = false;        // paused by the game (not by muting)
+        float level = 1;              // the gain the samples were made for
+        bool paused = false;          // paused by the game (not by muting)
     };
 
     Converted& Convert(const ClipRef& clip);

@@ -23,7 +23,8 @@ std::optional<Image> ToImage(SDL_Surface* loaded) {
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     SDL_LockSurface(rgba.get());
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(image.pixel(0, y), pixels + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.pixel(0, y), pixels + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
     SDL_UnlockSurface(rgba.get());
     return image;
 }
@@ -86,7 +87,9 @@ SDL_Surface* ToSize(SDL_Surface* surface, int width, int height) {
     return sized;
 }
 
-SDL_RWops* ReadFrom(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* ReadFrom(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace rt {
 
 class SdlImageCodec : public ImageCodec {
-public:
+  public:
     std::optional<Image> RasterizeSvg(std::string_view svgText, int width, int height) override;
     std::optional<Image> DecodePng(std::string_view bytes) override;
     bool SavePng(const Image& image, const std::string& path) override;

@@ -7,16 +7,20 @@
 namespace rt {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
     auto device = std::make_unique<SdlRenderDevice>();
-    device->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_RGBA32));
+    device->surface_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32));
     if (!device->surface_) {
         BackendLog::Line(std::string("Cannot make the headless frame: ") + SDL_GetError());
         return nullptr;
@@ -33,7 +37,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(std::shared_ptr<SdlWindow> window) {
     auto device = std::make_unique<SdlRenderDevice>();
     if (!SdlWindow::DrawsInSoftware())
-        device->renderer_.reset(SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        device->renderer_.reset(
+            SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!device->renderer_) device->renderer_.reset(SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE));
     if (!device->renderer_) {
         BackendLog::Line(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -145,8 +150,8 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderDevice::DrawTriangles(uint32_t texture, const DeviceVertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount) {
+void SdlRenderDevice::DrawTriangles(uint32_t texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
     if (vertexCount <= 0 || !vertices) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture != 0) {
@@ -163,8 +168,7 @@ void SdlRenderDevice::DrawTriangles(uint32_t texture, const DeviceVertex* vertic
         const DeviceVertex& v = vertices[i];
         vertices_[static_cast<size_t>(i)] = SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {v.u, v.v}};
     }
-    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices_.data(), vertexCount, indices,
-                       indices ? indexCount : 0);
+    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices_.data(), vertexCount, indices, indices ? indexCount : 0);
 }
 
 void SdlRenderDevice::FillRect(const Rect& destPixels, Color color) {

@@ -22,7 +22,7 @@
 namespace rt {
 
 class SdlRenderDevice : public RenderDevice {
-public:
+  public:
     // nullptr (with a logged line) when SDL cannot make the surface or the renderer.
     static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height);
     static std::unique_ptr<SdlRenderDevice> CreateForWindow(std::shared_ptr<SdlWindow> window);
@@ -44,7 +44,7 @@ public:
     Image ReadPixels() override;
     void EndFrame() override;
 
-private:
+  private:
     struct Texture {
         SdlTexturePtr texture;
         bool opaque = false;  // every texel has full alpha: drawn at full opacity it is a plain copy

@@ -8,7 +8,7 @@
 namespace rt {
 
 class SdlSubsystem {
-public:
+  public:
     explicit SdlSubsystem(uint32_t flags);
     ~SdlSubsystem();
     SdlSubsystem(const SdlSubsystem&) = delete;
@@ -17,7 +17,7 @@ public:
     // False when SDL refused (no display, no sound card); SDL_GetError says why.
     bool ok() const { return ok_; }
 
-private:
+  private:
     uint32_t flags_;
     bool ok_;
 };

@@ -62,7 +62,7 @@ void SdlSystemPort::Translate(const SDL_Event& event, std::vector<InputEvent>& o
             int w = 0, h = 0;
             PixelSize(w, h);
             const Vec2 position{t.x * static_cast<float>(w), (1.f - t.y) * static_cast<float>(h)};
-            const Type type = event.type == SDL_FINGERDOWN   ? Type::FingerDown
+            const Type type = event.type == SDL_FINGERDOWN ? Type::FingerDown
                               : event.type == SDL_FINGERUP ? Type::FingerUp
                                                            : Type::FingerMove;
             out.push_back({type, id, position});
@@ -182,11 +182,13 @@ void SdlSystemPort::SetWindowSize(int width, int height) {
 }
 
 bool SdlSystemPort::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_->get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window_ &&
+           (SDL_GetWindowFlags(window_->get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 double SdlSystemPort::Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlSystemPort::WaitFrame() {

@@ -19,7 +19,7 @@
 namespace rt {
 
 class SdlSystemPort : public SystemPort {
-public:
+  public:
     // window is null for a headless run, whose events (fed through Translate) are placed on a
     // width x height frame. vsync: presenting a frame already waits for the display.
     SdlSystemPort(std::shared_ptr<SdlWindow> window, bool vsync, int width = 0, int height = 0);
@@ -39,7 +39,7 @@ public:
     // events without a display.
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
-private:
+  private:
     Vec2 MousePixels(int x, int y) const;
     void Focus(bool focused, std::vector<InputEvent>& out);
     void PixelSize(int& width, int& height) const;

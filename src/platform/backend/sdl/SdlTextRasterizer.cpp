@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 #include <vector>
 
 namespace rt {
@@ -86,7 +86,8 @@ SdlTextRasterizer::~SdlTextRasterizer() {
 
 const SdlTextRasterizer::Face* SdlTextRasterizer::FindFace(const std::string& family, bool bold) {
     const auto key = std::make_pair(family, bold);
-    if (auto found = faces_.find(key); found != faces_.end()) return found->second.file.empty() ? nullptr : &found->second;
+    if (auto found = faces_.find(key); found != faces_.end())
+        return found->second.file.empty() ? nullptr : &found->second;
     Face& face = faces_[key];  // remembered even when not found, so the search runs once
     if (!config_) return nullptr;
     PatternPtr pattern(FcPatternCreate());
@@ -165,8 +166,7 @@ TextImage SdlTextRasterizer::Render(const std::string& family, bool bold, int pi
         start = end + 1;
     }
     const float step = out.lineHeight;
-    const int height =
-        static_cast<int>(std::ceil(step * static_cast<float>(lines.size() - 1))) + TTF_FontHeight(font);
+    const int height = static_cast<int>(std::ceil(step * static_cast<float>(lines.size() - 1))) + TTF_FontHeight(font);
     if (widest == 0 || height <= 0) return out;
 
     // White everywhere, so that filtering at a glyph's edge blends towards white and never darkens it.

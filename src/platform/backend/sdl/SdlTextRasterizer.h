@@ -21,7 +21,7 @@
 namespace rt {
 
 class SdlTextRasterizer : public TextRasterizer {
-public:
+  public:
     SdlTextRasterizer();
     ~SdlTextRasterizer() override;
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
@@ -30,7 +30,7 @@ public:
     TextImage Render(const std::string& family, bool bold, int pixelSize, std::string_view utf8,
                      TextAlignment alignment, float lineSpacing) override;
 
-private:
+  private:
     struct Face {
         std::string file;
         int index = 0;

@@ -23,7 +23,8 @@ bool IsInvisibleDriver(const char* driver) {
 }  // namespace
 
 bool SdlWindow::DrawsInSoftware() {
-    if (const char* choice = std::getenv("TIKO_RENDERER"); choice && *choice) return std::strcmp(choice, "accelerated") != 0;
+    if (const char* choice = std::getenv("TIKO_RENDERER"); choice && *choice)
+        return std::strcmp(choice, "accelerated") != 0;
 #if defined(__linux__)
     std::error_code error;
     return !std::filesystem::exists("/dev/dri", error);
@@ -69,6 +70,8 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     return window;
 }
 
-void SdlWindow::PixelSize(int& width, int& height) const { SDL_GetWindowSizeInPixels(window_.get(), &width, &height); }
+void SdlWindow::PixelSize(int& width, int& height) const {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+}
 
 }  // namespace rt

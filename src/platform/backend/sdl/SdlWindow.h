@@ -14,7 +14,7 @@
 namespace rt {
 
 class SdlWindow {
-public:
+  public:
     // nullptr with a logged line when there is no display to open a window on.
     static std::shared_ptr<SdlWindow> Open(const std::string& title, int width, int height, bool fullscreen);
 
@@ -30,7 +30,7 @@ public:
     // The drawable size in pixels (larger than the size in screen points on a high-DPI display).
     void PixelSize(int& width, int& height) const;
 
-private:
+  private:
     std::unique_ptr<SdlSubsystem> video_;  // first: outlives the window
     SdlWindowPtr window_;
 };

@@ -2,7 +2,9 @@
 
 namespace rt {
 
-bool MemoryStore::HasKey(std::string_view key) { return entries_.find(key) != entries_.end(); }
+bool MemoryStore::HasKey(std::string_view key) {
+    return entries_.find(key) != entries_.end();
+}
 
 int MemoryStore::GetInt(std::string_view key, int fallback) {
     const auto found = entries_.find(key);
@@ -18,7 +20,9 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-void MemoryStore::SetInt(std::string_view key, int value) { entries_.insert_or_assign(std::string(key), static_cast<long long>(value)); }
+void MemoryStore::SetInt(std::string_view key, int value) {
+    entries_.insert_or_assign(std::string(key), static_cast<long long>(value));
+}
 
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
     entries_.insert_or_assign(std::string(key), std::string(value));
@@ -38,7 +42,9 @@ void MemoryStore::DeleteKey(std::string_view key) {
     if (found != entries_.end()) entries_.erase(found);
 }
 
-void MemoryStore::DeleteAll() { entries_.clear(); }
+void MemoryStore::DeleteAll() {
+    entries_.clear();
+}
 
 std::vector<StoreEntry> MemoryStore::Entries() {
     std::vector<StoreEntry> out;
@@ -57,6 +63,8 @@ std::vector<StoreEntry> MemoryStore::Entries() {
     return out;
 }
 
-std::unique_ptr<Store> CreateMemoryStore() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<Store> CreateMemoryStore() {
+    return std::make_unique<MemoryStore>();
+}
 
 }  // namespace rt

@@ -12,7 +12,7 @@
 namespace rt {
 
 class MemoryStore : public Store {
-public:
+  public:
     bool HasKey(std::string_view key) override;
     int GetInt(std::string_view key, int fallback) override;
     std::string GetString(std::string_view key, std::string_view fallback) override;
@@ -23,7 +23,7 @@ public:
     void DeleteAll() override;
     std::vector<StoreEntry> Entries() override;
 
-private:
+  private:
     std::map<std::string, std::variant<long long, std::string>, std::less<>> entries_;
 };
 

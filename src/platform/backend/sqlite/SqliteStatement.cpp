@@ -4,7 +4,9 @@
 
 namespace rt {
 
-void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement SqliteStatement::Prepare(sqlite3* db, std::string_view sql, std::string& error) {
     SqliteStatement result;
@@ -25,15 +27,21 @@ void SqliteStatement::BindText(int index, std::string_view text) {
     sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void SqliteStatement::BindInt(int index, long long value) { sqlite3_bind_int64(statement_.get(), index, value); }
+void SqliteStatement::BindInt(int index, long long value) {
+    sqlite3_bind_int64(statement_.get(), index, value);
+}
 
-int SqliteStatement::Step() { return sqlite3_step(statement_.get()); }
+int SqliteStatement::Step() {
+    return sqlite3_step(statement_.get());
+}
 
 bool SqliteStatement::ColumnIsInteger(int column) {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_INTEGER;
 }
 
-long long SqliteStatement::ColumnInt(int column) { return sqlite3_column_int64(statement_.get(), column); }
+long long SqliteStatement::ColumnInt(int column) {
+    return sqlite3_column_int64(statement_.get(), column);
+}
 
 std::string SqliteStatement::ColumnText(int column) {
     const unsigned char* text = sqlite3_column_text(statement_.get(), column);

@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace rt {
 
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     // An empty statement when the SQL does not compile on this connection (the message in error).
     static SqliteStatement Prepare(sqlite3* db, std::string_view sql, std::string& error);
@@ -30,7 +30,7 @@ public:
     // open) and clears the bindings.
     void Reset();
 
-private:
+  private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
     };

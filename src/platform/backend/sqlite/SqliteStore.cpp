@@ -57,7 +57,9 @@ bool HasEntriesShape(sqlite3* db, std::string& whyNot) {
     return true;
 }
 
-std::string Describe(const std::error_code& error) { return error.message(); }
+std::string Describe(const std::error_code& error) {
+    return error.message();
+}
 
 // SQLite's reports (quick_check lists one problem a line) folded into the one log line they go in.
 std::string OneLine(std::string text) {
@@ -70,7 +72,9 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-void SqliteStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SqliteStore::Closer::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Durability durability, std::string& whyNot) {
     sqlite3* raw = nullptr;
@@ -104,7 +108,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Durabili
         // Some file systems cannot hold the WAL index; the rollback journal is still durable.
         BackendLog::Line("Store journal is " + *journal + " (" + path + ")");
     }
-    const char* synchronous = durability == Durability::WalNormal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+    const char* synchronous =
+        durability == Durability::WalNormal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
     if (!QueryText(db, synchronous, whyNot)) return nullptr;
 
     const std::optional<std::string> table =
@@ -212,7 +217,9 @@ void SqliteStore::DeleteKey(std::string_view key) {
     Finish(delete_, delete_.Step());
 }
 
-void SqliteStore::DeleteAll() { Finish(deleteAll_, deleteAll_.Step()); }
+void SqliteStore::DeleteAll() {
+    Finish(deleteAll_, deleteAll_.Step());
+}
 
 std::vector<StoreEntry> SqliteStore::Entries() {
     std::vector<StoreEntry> out;
@@ -248,7 +255,8 @@ std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink
     std::error_code error;
     fs::create_directories(dataDirectory, error);
     if (error) {
-        say("Cannot create the data directory " + dataDirectory + " (" + Describe(error) + "); progress is kept in memory");
+        say("Cannot create the data directory " + dataDirectory + " (" + Describe(error) +
+            "); progress is kept in memory");
         return CreateMemoryStore();
     }
     const fs::path file = fs::path(dataDirectory) / "store.sqlite3";

@@ -16,7 +16,7 @@ struct sqlite3;
 namespace rt {
 
 class SqliteStore : public Store {
-public:
+  public:
     // How commits reach the disk. Only the benchmark (bench/StoreBench.cpp) picks anything but the
     // default.
     enum class Durability { WalNormal, WalFull, DeleteFull };
@@ -35,13 +35,13 @@ public:
     // the reason in whyNot otherwise.
     static std::unique_ptr<SqliteStore> Open(const std::string& path, Durability durability, std::string& whyNot);
 
-private:
+  private:
     // Only Open makes a store, so that every store in use has its connection and statements.
     struct OpenKey {
         explicit OpenKey() = default;
     };
 
-public:
+  public:
     explicit SqliteStore(OpenKey) {}
 
     bool HasKey(std::string_view key) override;
@@ -54,7 +54,7 @@ public:
     void DeleteAll() override;
     std::vector<StoreEntry> Entries() override;
 
-private:
+  private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
