@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/PresetAge.h"
+#include "core/PrefijarEdad.h"
 #include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
@@ -28,7 +28,7 @@ std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autop
     if (!platform) return nullptr;
     auto e = std::make_unique<Engine>(o, std::move(platform));
     tiko::RegisterScenes(*e);
-    tiko::PresetAge(*e, 7);
+    tiko::PrefijarEdad(*e, 7);
     e->scenes().LoadScene("Carga");
     for (int i = 0; i < 60 * 10 && e->scenes().activeScene() != scene; ++i) e->Step(1.f / 60.f);
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->Step(1.f / 60.f);

@@ -7,9 +7,9 @@
 #include "core/Capas.h"
 #include "core/MuestraResultado.h"
 #include "games/counting/AparicionNidos.h"
-#include "games/counting/ContarAutoplay.h"
 #include "games/counting/ContarManager.h"
 #include "games/counting/FilaTextos.h"
+#include "games/counting/JugadorAutomaticoContar.h"
 #include "games/counting/PajaroContar.h"
 #include "games/counting/ParametrosContar.h"
 #include "games/counting/SkipTutorialContar.h"
@@ -539,13 +539,12 @@ void BuildContarScene(Engine& e) {
     }
     m._numeroNidos = static_cast<int>(m._nidos.size());
 
-    OpcionesNivel opciones;
-    opciones.vidas = true;
-    ConstruirCapaNivel(e, nivel, opciones);
-    GameObject& resultado = CrearMuestraResultado(e, kPosResultado);
+    LevelShellOptions options{.lives = true};
+    BuildLevelShell(e, nivel, options);
+    GameObject& resultado = BuildResultDisplay(e, kPosResultado);
     m._muestraResultado = resultado.GetComponent<MuestraResultado>();
 
-    if (e.autoplay()) kit::Empty(e, "ContarAutoplay").AddComponent<ContarAutoplay>();
+    if (e.autoplay()) kit::Empty(e, "JugadorAutomaticoContar").AddComponent<JugadorAutomaticoContar>();
 }
 
 }  // namespace tiko

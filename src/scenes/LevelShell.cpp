@@ -131,7 +131,7 @@ ControllerPtr ControladorVentana() {
     return c;
 }
 
-GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& escenaAbandonar) {
+GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& quitScene) {
     GameObject& ventana = kit::Empty(e, "VentanaPausa");
     auto& anim = ventana.AddComponent<Animator>();
     anim.controller = ControladorVentana();
@@ -144,7 +144,7 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
     Transform* p = &panel.transform();
     Titulo(e, "TituloPausa", "Pausa", {0, 1.9f, 0}, 0.6f, p);
     Boton<BotonPausa>(e, "BotonContinuar", "button_resume", {-1.5f, -0.35f, 0}, 1.5f, p).Pausar = false;
-    Boton<BotonAbandonar>(e, "BotonSalir", "button_home", {1.5f, -0.35f, 0}, 1.5f, p)._escena = escenaAbandonar;
+    Boton<BotonAbandonar>(e, "BotonSalir", "button_home", {1.5f, -0.35f, 0}, 1.5f, p)._escena = quitScene;
     Etiqueta(e, "TextoContinuar", "Continuar", {-1.5f, -1.72f, 0}, 0.42f, p, Color::Hex(kit::kOutline), true);
     Etiqueta(e, "TextoSalir", "Salir", {1.5f, -1.72f, 0}, 0.42f, p, Color::Hex(kit::kOutline), true);
     panel.SetActive(false);
@@ -208,13 +208,13 @@ GameObject& BotonPausaNivel(Engine& e, Transform* nivel) {
 
 // ------------------------------------------------------------------ level animator
 
-int AgregarEstadosNivel(AnimatorController& c) {
+int AddLevelShellStates(AnimatorController& c) {
     for (size_t i = 0; i < c.layers.size(); ++i)
-        if (c.layers[i].name == kCapaAnimacionNivel) return static_cast<int>(i);
+        if (c.layers[i].name == kLevelShellLayer) return static_cast<int>(i);
     // A controller's first layer always exists; it is the game's even when it is still empty.
     const int capa = static_cast<int>(c.layers.size());
     c.layers.push_back({});
-    c.layers.back().name = kCapaAnimacionNivel;
+    c.layers.back().name = kLevelShellLayer;
 
     auto entrada = AnimationClip::Make("NivelEntrada", 0.45f);
     entrada->KeyFloat("Transicion", "Alpha", {{0, 1, I::Smooth}, {0.45f, 0}});
@@ -253,33 +253,33 @@ int AgregarEstadosNivel(AnimatorController& c) {
     return capa;
 }
 
-PiezasNivel ConstruirCapaNivel(Engine& e, GameObject& objetoNivel, const OpcionesNivel& opciones) {
-    PiezasNivel piezas;
-    auto* anim = objetoNivel.GetComponent<Animator>();
-    if (!anim) anim = &objetoNivel.AddComponent<Animator>();
+LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const LevelShellOptions& options) {
+    LevelShellParts parts;
+    auto* anim = managerObject.GetComponent<Animator>();
+    if (!anim) anim = &managerObject.AddComponent<Animator>();
     auto controlador = anim->controller ? std::make_shared<AnimatorController>(*anim->controller)
                                         : std::make_shared<AnimatorController>();
-    AgregarEstadosNivel(*controlador);
+    AddLevelShellStates(*controlador);
     anim->controller = controlador;
 
-    piezas.input = e.FindObjectOfType<InputManager>(true);
-    if (!piezas.input) piezas.input = &kit::Empty(e, "InputManager").AddComponent<InputManager>();
+    parts.input = e.FindObjectOfType<InputManager>(true);
+    if (!parts.input) parts.input = &kit::Empty(e, "InputManager").AddComponent<InputManager>();
 
     const SpriteRef blanco = SpriteBlanco(e);
-    Transform* nivel = &objetoNivel.transform();
-    piezas.botonPausa = &BotonPausaNivel(e, nivel);
-    if (opciones.vidas) piezas.vidas = &CrearVidas(e, kPosVidas, nivel);
-    piezas.ventanaPausa = &VentanaPausa(e, blanco, opciones.escenaAbandonar);
-    piezas.bienTotal = &PanelVictoria(e, blanco, nivel, opciones.escenaVictoria);
-    piezas.partidaPerdida = &PanelDerrota(e, blanco, nivel, opciones.escenaDerrota);
-    piezas.transicion = &Transicion(e, nivel);
-    return piezas;
+    Transform* nivel = &managerObject.transform();
+    parts.pauseButton = &BotonPausaNivel(e, nivel);
+    if (options.lives) parts.lives = &BuildLives(e, kPosVidas, nivel);
+    parts.pauseWindow = &VentanaPausa(e, blanco, options.quitScene);
+    parts.victoryPanel = &PanelVictoria(e, blanco, nivel, options.victoryScene);
+    parts.lostPanel = &PanelDerrota(e, blanco, nivel, options.lostScene);
+    parts.transition = &Transicion(e, nivel);
+    return parts;
 }
 
 // ------------------------------------------------------------------ lives and result
 
-GameObject& CrearVidas(Engine& e, Vec3 posicion, Transform* padre) {
-    GameObject& grupo = kit::Empty(e, "Vidas", posicion, padre);
+GameObject& BuildLives(Engine& e, Vec3 position, Transform* parent) {
+    GameObject& grupo = kit::Empty(e, "Vidas", position, parent);
     auto& vidas = grupo.AddComponent<Vidas>();
     for (int i = 0; i < 3; ++i) {
         GameObject& icono = kit::Sprite(e, "Vida" + std::to_string(i + 1), "life",
@@ -289,8 +289,8 @@ GameObject& CrearVidas(Engine& e, Vec3 posicion, Transform* padre) {
     return grupo;
 }
 
-GameObject& CrearMuestraResultado(Engine& e, Vec3 posicion, Transform* padre) {
-    GameObject& o = kit::Empty(e, "MuestraResultado", posicion, padre);
+GameObject& BuildResultDisplay(Engine& e, Vec3 position, Transform* parent) {
+    GameObject& o = kit::Empty(e, "MuestraResultado", position, parent);
     o.transform().SetLocalScale({0, 0, 1});
     GameObject& texto = kit::Label(e, "Texto", "", {0, 0, 0}, 1.1f, &o.transform(), Color::White(), "FX", 10);
     auto* t = texto.GetComponent<TextMesh>();

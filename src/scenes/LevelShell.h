@@ -2,7 +2,7 @@
 // The common level shell every game scene adds: the input router, the pause button, the pause window
 // "VentanaPausa", the end panels "BienTotal" and "PartidaPerdida", the exit transition and, for the
 // games with lives, the lives display. A game's builder makes its manager object (the level animator's
-// object), gives it an Animator with the game's own states, and calls ConstruirCapaNivel.
+// object), gives it an Animator with the game's own states, and calls BuildLevelShell.
 //
 // The shell's animations live on a layer of their own in the level animator ("Nivel"), so they merge
 // with any tutorial a game has on its other layers. The level animator gets the triggers "BienTotal",
@@ -28,39 +28,39 @@ namespace tiko {
 
 class InputManager;
 
-struct OpcionesNivel {
-    std::string escenaVictoria = "Menu";   // where the victory panel's button goes
-    std::string escenaDerrota = "Menu";    // where the lost panel's button goes
-    std::string escenaAbandonar = "Menu";  // where the pause window's exit goes
-    bool vidas = false;                    // the game has lives: show the lives display
+struct LevelShellOptions {
+    std::string victoryScene = "Menu";  // where the victory panel's button goes
+    std::string lostScene = "Menu";     // where the lost panel's button goes
+    std::string quitScene = "Menu";     // where the pause window's exit goes
+    bool lives = false;                 // the game has lives: show the lives display
 };
 
-struct PiezasNivel {
+struct LevelShellParts {
     InputManager* input = nullptr;
-    rt::GameObject* botonPausa = nullptr;
-    rt::GameObject* ventanaPausa = nullptr;
-    rt::GameObject* bienTotal = nullptr;
-    rt::GameObject* partidaPerdida = nullptr;
-    rt::GameObject* transicion = nullptr;
-    rt::GameObject* vidas = nullptr;  // null without lives
+    rt::GameObject* pauseButton = nullptr;
+    rt::GameObject* pauseWindow = nullptr;
+    rt::GameObject* victoryPanel = nullptr;
+    rt::GameObject* lostPanel = nullptr;
+    rt::GameObject* transition = nullptr;
+    rt::GameObject* lives = nullptr;  // null without lives
 };
 
-inline constexpr const char* kCapaAnimacionNivel = "Nivel";
+inline constexpr const char* kLevelShellLayer = "Nivel";
 
 // Adds the shell's parameters and, on a layer of its own, its states ("Juego" by default, then
 // "BienTotal", "PartidaPerdida", "IrAEscena") and their transitions. Calling it again changes nothing.
 // Returns the shell's layer.
-int AgregarEstadosNivel(rt::AnimatorController& controlador);
+int AddLevelShellStates(rt::AnimatorController& controller);
 
-// Builds the shell in the scene under construction; `objetoNivel` is the game manager's object. Gives it
+// Builds the shell in the scene under construction; `managerObject` is the game manager's object. Gives it
 // an Animator when it has none, and the shell's states when its controller lacks them.
-PiezasNivel ConstruirCapaNivel(rt::Engine& e, rt::GameObject& objetoNivel, const OpcionesNivel& opciones = {});
+LevelShellParts BuildLevelShell(rt::Engine& e, rt::GameObject& managerObject, const LevelShellOptions& options = {});
 
 // The lives display: "Vidas" with three "Vida" icons in a row, left to right.
-rt::GameObject& CrearVidas(rt::Engine& e, rt::Vec3 posicion, rt::Transform* padre = nullptr);
+rt::GameObject& BuildLives(rt::Engine& e, rt::Vec3 position, rt::Transform* parent = nullptr);
 
 // The solved exercise's label ("MuestraResultado", with its child "Tick"), shown and hidden through
 // its animator's bool "Visible".
-rt::GameObject& CrearMuestraResultado(rt::Engine& e, rt::Vec3 posicion, rt::Transform* padre = nullptr);
+rt::GameObject& BuildResultDisplay(rt::Engine& e, rt::Vec3 position, rt::Transform* parent = nullptr);
 
 }  // namespace tiko

@@ -13,7 +13,7 @@
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
-#include "core/PresetAge.h"
+#include "core/PrefijarEdad.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "scenes/SceneCatalog.h"
@@ -99,7 +99,7 @@ TEST(GameManagerInicio, DamagedStoreFileIsSetAsideAndTheGameStillStarts) {
 TEST(GameManagerInicio, CreationReadsTheSavedProgressAndBecomesTheInstance) {
     Harness h{{.language = "de-DE"}};
     DatosJuego::SetEstrellas(17);
-    tiko::PresetAge(h.engine(), 7);
+    tiko::PrefijarEdad(h.engine(), 7);
     EXPECT_EQ(GameManager::Instance(), nullptr);
     GameManager& gm = CrearGameManager(h, false);
     EXPECT_EQ(GameManager::Instance(), &gm);

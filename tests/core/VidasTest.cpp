@@ -25,7 +25,7 @@ struct VidasTest : ::testing::Test {
     void SetUp() override {
         h.Build([&](Engine& e) {
             tiko::kit::Camera(e);
-            vidas = tiko::CrearVidas(e, {-6.9f, 3.75f, 0}).GetComponent<tiko::Vidas>();
+            vidas = tiko::BuildLives(e, {-6.9f, 3.75f, 0}).GetComponent<tiko::Vidas>();
         });
         h.Step();
     }

@@ -6,7 +6,7 @@
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
-#include "core/PresetAge.h"
+#include "core/PrefijarEdad.h"
 #include "menu/MenuManager.h"
 #include "platform/Camera.h"
 #include "platform/TextMesh.h"
@@ -23,7 +23,7 @@ struct MenuFixture {
     template <class F>
     bool Arrancar(int edad, F antes) {
         DatosJuego::SetCinematica(true);
-        if (edad > 0) PresetAge(h.engine(), edad);
+        if (edad > 0) PrefijarEdad(h.engine(), edad);
         antes();
         h.Load("company");
         if (!h.StepUntilScene("Menu", 5)) return false;

@@ -73,7 +73,7 @@ struct LevelShellTest : ::testing::Test {
     Harness h;
     JuegoPrueba* juego = nullptr;
     BotonJuego* botonJuego = nullptr;
-    tiko::PiezasNivel piezas;
+    tiko::LevelShellParts parts;
 
     // Each test builds its scene once (a second build would leave two pause windows).
     void Construir(bool empezar = true, ControllerPtr propio = nullptr) {
@@ -87,12 +87,12 @@ struct LevelShellTest : ::testing::Test {
             juego = &nivel.AddComponent<JuegoPrueba>();
             juego->empezarAlInicio = empezar;
             if (propio) nivel.AddComponent<Animator>().controller = propio;
-            piezas = tiko::ConstruirCapaNivel(e, nivel, {.escenaVictoria = "Menu", .vidas = true});
+            parts = tiko::BuildLevelShell(e, nivel, {.victoryScene = "Menu", .lives = true});
         });
         h.Step();
     }
 
-    Animator& Ventana() { return *piezas.ventanaPausa->GetComponent<Animator>(); }
+    Animator& Ventana() { return *parts.pauseWindow->GetComponent<Animator>(); }
     float Escala() { return h.engine().time().timeScale(); }
     std::string Escena() { return h.engine().scenes().activeScene(); }
     // The colour drawn at a world point.
@@ -167,7 +167,7 @@ TEST_F(LevelShellTest, LeavingFromThePauseWindowRunsTheClockFadesOutAndLoadsTheM
     EXPECT_EQ(juego->EscenaDestino(), "Menu");
     h.StepSeconds(0.5f);
     EXPECT_NE(Escena(), "Menu");
-    EXPECT_GT(piezas.transicion->GetComponent<tiko::Fundido>()->Alpha, 0.5f);  // fading out
+    EXPECT_GT(parts.transition->GetComponent<tiko::Fundido>()->Alpha, 0.5f);  // fading out
     EXPECT_TRUE(h.StepUntilScene("Menu", 0.6f));
     EXPECT_FLOAT_EQ(Escala(), 1.f);
 }
@@ -186,11 +186,11 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
     const Color antes = Pixel({-6, -3});
     juego->Ganar(8);
     h.StepSeconds(1.9f);
-    EXPECT_FALSE(piezas.botonPausa->activeSelf());
+    EXPECT_FALSE(parts.pauseButton->activeSelf());
     EXPECT_EQ(h.Get<TextMesh>("Minutos")->text(), "0");
     EXPECT_EQ(h.Get<TextMesh>("Segundos")->text(), "01");
     EXPECT_EQ(h.Get<TextMesh>("NumeroEstrellas")->text(), "8");
-    Transform* panel = piezas.bienTotal->transform().Find("Panel");
+    Transform* panel = parts.victoryPanel->transform().Find("Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->localPosition().y, 0.45f, 0.01f);
     EXPECT_NEAR(h.Find("Estrella2")->transform().localScale().x, 1.2f, 0.01f);
@@ -209,10 +209,10 @@ TEST_F(LevelShellTest, ALostGameShowsTheKindPanelAndItsButtonGoesBackToTheMenu) 
     Construir();
     juego->Perder();  // even before the level has finished fading in
     h.StepSeconds(1.3f);
-    EXPECT_FALSE(piezas.botonPausa->activeSelf());
+    EXPECT_FALSE(parts.pauseButton->activeSelf());
     EXPECT_NEAR(h.Find("Tiko")->transform().localScale().x, 0.9f, 0.01f);
     EXPECT_GT(Brillo(Pixel({-2, 0.5f})), 0.8f);  // the panel's soft plate
-    EXPECT_FLOAT_EQ(piezas.transicion->GetComponent<tiko::Fundido>()->Alpha, 0.f);
+    EXPECT_FLOAT_EQ(parts.transition->GetComponent<tiko::Fundido>()->Alpha, 0.f);
     EXPECT_LT(Brillo(Pixel({-6, -3})), 0.5f);  // the dimmed game, not the light of the fade
     Captura("partida_perdida");
     juego->EscapePulsado();  // the game is over: no pause any more
@@ -242,7 +242,7 @@ TEST_F(LevelShellTest, TheShellsStatesJoinAGamesOwnAnimationsOnALayerOfTheirOwn)
     Animator& anim = *juego->gameObject().GetComponent<Animator>();
     ASSERT_EQ(anim.controller->layers.size(), 2u);
     AnimatorController copia = *anim.controller;
-    const int capa = tiko::AgregarEstadosNivel(copia);
+    const int capa = tiko::AddLevelShellStates(copia);
     EXPECT_EQ(capa, 1);
     EXPECT_EQ(copia.layers.size(), 2u);  // asking again adds nothing
     h.StepSeconds(1);
@@ -255,12 +255,12 @@ TEST_F(LevelShellTest, TheShellsStatesJoinAGamesOwnAnimationsOnALayerOfTheirOwn)
 
 TEST_F(LevelShellTest, TheLivesDisplayAndTheResultLabelAreThereForTheGames) {
     Construir();
-    ASSERT_NE(piezas.vidas, nullptr);
-    EXPECT_EQ(tiko::Vidas::Instance(), piezas.vidas->GetComponent<tiko::Vidas>());
+    ASSERT_NE(parts.lives, nullptr);
+    EXPECT_EQ(tiko::Vidas::Instance(), parts.lives->GetComponent<tiko::Vidas>());
 
     tiko::MuestraResultado* resultado = nullptr;
     h.Build([&](Engine& e) {
-        resultado = tiko::CrearMuestraResultado(e, {0, 1, 0}).GetComponent<tiko::MuestraResultado>();
+        resultado = tiko::BuildResultDisplay(e, {0, 1, 0}).GetComponent<tiko::MuestraResultado>();
     });
     h.Step();
     EXPECT_FLOAT_EQ(resultado->transform().localScale().x, 0.f);

@@ -68,7 +68,7 @@ struct ContarTest : ::testing::Test {
     std::string EstadoNivel() const {
         const Animator* a = m->gameObject().GetComponent<Animator>();
         for (size_t i = 0; i < a->controller->layers.size(); ++i)
-            if (a->controller->layers[i].name == tiko::kCapaAnimacionNivel) return a->currentState(static_cast<int>(i));
+            if (a->controller->layers[i].name == tiko::kLevelShellLayer) return a->currentState(static_cast<int>(i));
         return {};
     }
     std::vector<PajaroContar*> Volando(int color = -1) const {

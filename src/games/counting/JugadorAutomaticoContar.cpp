@@ -1,4 +1,4 @@
-#include "games/counting/ContarAutoplay.h"
+#include "games/counting/JugadorAutomaticoContar.h"
 
 #include <cctype>
 #include <cmath>
@@ -25,7 +25,7 @@ constexpr float kAlturaMax = 4.0f;
 
 }  // namespace
 
-int ContarAutoplay::Resolver(const std::string& operacion) {
+int JugadorAutomaticoContar::Resolver(const std::string& operacion) {
     int total = 0, numero = 0, signo = 1;
     bool hayNumero = false, enNumero = false;
     for (char ch : operacion) {
@@ -44,7 +44,7 @@ int ContarAutoplay::Resolver(const std::string& operacion) {
     return hayNumero ? total : -1;
 }
 
-bool ContarAutoplay::Tocar(rt::GameObject* objeto) {
+bool JugadorAutomaticoContar::Tocar(rt::GameObject* objeto) {
     rt::Camera* cam = engine().mainCamera();
     if (!objeto || !objeto->activeInHierarchy() || !cam) return false;
     rt::Vec3 centro = objeto->transform().position();
@@ -54,7 +54,7 @@ bool ContarAutoplay::Tocar(rt::GameObject* objeto) {
     return true;
 }
 
-int ContarAutoplay::ColorVisto(const ContarManager& m) const {
+int JugadorAutomaticoContar::ColorVisto(const ContarManager& m) const {
     // The colour a child reads off the nest: its sample.
     const Nidos& n = m.NidosActuales();
     if (n._nido._muestraColor)
@@ -63,7 +63,7 @@ int ContarAutoplay::ColorVisto(const ContarManager& m) const {
     return -1;
 }
 
-PajaroContar* ContarAutoplay::ElegirPajaro(const ContarManager& m, int color) const {
+PajaroContar* JugadorAutomaticoContar::ElegirPajaro(const ContarManager& m, int color) const {
     PajaroContar* mejor = nullptr;
     float mejorDistancia = 0;
     for (PajaroContar* p : m.Pajaros()) {
@@ -82,7 +82,7 @@ PajaroContar* ContarAutoplay::ElegirPajaro(const ContarManager& m, int color) co
     return mejor;
 }
 
-void ContarAutoplay::Update() {
+void JugadorAutomaticoContar::Update() {
     ContarManager* m = ContarManager::Instance();
     rt::Camera* cam = engine().mainCamera();
     if (!m || !cam || m->EstadoPausa()) return;

@@ -19,7 +19,7 @@ namespace tiko {
 class ContarManager;
 class PajaroContar;
 
-class ContarAutoplay : public rt::Component {
+class JugadorAutomaticoContar : public rt::Component {
   public:
     float pausa = 0.6f;          // seconds between two moves
     float esperaTutorial = 2.f;  // seconds of tutorial watched before skipping it

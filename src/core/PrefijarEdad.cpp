@@ -1,14 +1,14 @@
-#include "core/PresetAge.h"
+#include "core/PrefijarEdad.h"
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 
 namespace tiko {
 
-void PresetAge(rt::Engine& /*engine*/, int age) {
+void PrefijarEdad(rt::Engine& /*engine*/, int edad) {
     // Saved data always goes to the running engine's store; GameManager reads it when created.
-    DatosJuego::SetEdad(age);
-    DatosJuego::SetNivel(GameManager::NivelPorEdad(age));
+    DatosJuego::SetEdad(edad);
+    DatosJuego::SetNivel(GameManager::NivelPorEdad(edad));
 }
 
 }  // namespace tiko
