@@ -24,7 +24,7 @@ void Analytics::CustomEvent(const std::string& name, const AnalyticsParams& para
     w.EndObject().EndObject();
     std::ofstream out(path_, std::ios::app);
     if (!out) {
-        Log("No se pudo escribir el evento en " + path_);
+        Log("Could not write the event to " + path_);
         return;
     }
     out << w.str() << '\n';

@@ -330,7 +330,7 @@ void Animator::FireEvents(int layer, float from, float to) {
         // An event may change the state (Play, a trigger handled next frame); stop when it did.
         if (layers_[static_cast<size_t>(layer)].state != state) return;
         if (!gameObject().SendMessage(ev->operation, ev->argument))
-            Log("El evento '" + ev->operation + "' de la animacion '" + clip.name + "' no tiene receptor");
+            Log("Event '" + ev->operation + "' of clip '" + clip.name + "' has no receiver");
     }
 }
 

@@ -30,11 +30,11 @@ bool Application::OpenLink(const std::string& name) {
     else if (auto l = links_.find(name); l != links_.end())
         url = l->second;
     if (url.empty()) {
-        Log("Enlace desconocido: " + name);
+        Log("Unknown link: " + name);
         return false;
     }
     if (!SafeUrl(url)) {
-        Log("Enlace rechazado (solo https): " + name);
+        Log("Link refused (https only): " + name);
         return false;
     }
     opened_.push_back(url);

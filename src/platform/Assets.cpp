@@ -173,7 +173,7 @@ void Assets::Rasterize(Texture& t) {
     Release(t);
     std::optional<Image> img = codec_.RasterizeSvg(*t.svgText_, RasterWidth(t), RasterHeight(t));
     if (!img || img->empty()) {
-        Log("No se pudo dibujar la imagen '" + t.name_ + "'");
+        Log("Could not draw the picture '" + t.name_ + "'");
         img = Checker(64);
         t.placeholder_ = true;
     }
@@ -205,7 +205,7 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
     const std::string svg = text.str();
     float w = 0, h = 0;
     if (svg.empty() || !SvgSize(svg, w, h)) {
-        Log("No existe la imagen '" + name + "'");
+        Log("No picture named '" + name + "'");
         Image img = Checker(64);
         t->placeholder_ = true;
         t->worldSize_ = {1, 1};

@@ -483,7 +483,7 @@ bool Engine::SaveScreenshot(const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     const bool ok = platform_->images->SavePng(img, path);
-    if (!ok) Log("No se pudo guardar la captura " + path);
+    if (!ok) Log("Could not save the screenshot " + path);
     return ok;
 }
 
@@ -507,7 +507,7 @@ void Engine::LoadPendingScene() {
 void Engine::DoLoad(const std::string& name) {
     auto it = scenes_.builders_.find(name);
     if (it == scenes_.builders_.end()) {
-        Log("No existe la escena '" + name + "'");
+        Log("No scene named '" + name + "'");
         return;
     }
     for (auto& o : objects_) {

@@ -215,7 +215,7 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
                 case T::Screenshot: {
                     const std::string path =
                         engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount) + ".png";
-                    if (engine.SaveScreenshot(path)) Log("Captura guardada en " + path);
+                    if (engine.SaveScreenshot(path)) Log("Screenshot saved to " + path);
                     break;
                 }
                 default:

@@ -12,7 +12,7 @@ std::vector<std::string> SceneManager::names() const {
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
-        Log("No existe la escena '" + name + "'");
+        Log("No scene named '" + name + "'");
         return;
     }
     requested_ = name;
@@ -22,7 +22,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
     auto load = std::make_shared<AsyncSceneLoad>();
     load->name_ = name;
     if (!Has(name)) {
-        Log("No existe la escena '" + name + "'");
+        Log("No scene named '" + name + "'");
         load->done_ = true;
         return load;
     }
