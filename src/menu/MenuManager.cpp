@@ -1,6 +1,5 @@
 #include "menu/MenuManager.h"
 
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "core/TextosJuego.h"
 #include "menu/IndicadorEscena.h"
 #include "menu/StageManager.h"
+#include "menu/TecladoEdad.h"
 #include "menu/TouchCamera.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -41,31 +41,6 @@ const char* EscenaDeJuego(std::string_view entrada) {
     for (const JuegoMenu& j : kJuegos)
         if (j.entrada == entrada) return j.escena;
     return nullptr;
-}
-
-// The age the display shows, or none when it is not a number.
-bool LeerEdad(const std::string& texto, int& edad) {
-    if (texto.empty()) return false;
-    int valor = 0;
-    for (char c : texto) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        valor = valor * 10 + (c - '0');
-    }
-    edad = valor;
-    return true;
-}
-
-const char* ClaveNivel(int nivel) {
-    switch (nivel) {
-        case 0:
-            return TextosJuego::Basico;
-        case 1:
-            return TextosJuego::Intermedio;
-        case 2:
-            return TextosJuego::Dificil;
-        default:
-            return nullptr;
-    }
 }
 
 template <class T>
@@ -166,13 +141,10 @@ void MenuManager::Start() {
 
     if (_gm->Edad() != 0)
         MostrarEdadGuardada();
-    else {
-        if (_textoEdad) _textoEdad->SetText("");
-        if (_meshTextoEdad) _meshTextoEdad->SetEnabled(false);
-        if (_indicadorparpadeante) _indicadorparpadeante->SetEnabled(true);
-    }
+    else
+        MostrarTeclado(TecladoEdad::Vista{});
 
-    if (const char* clave = ClaveNivel(_gm->Nivel())) {
+    if (const char* clave = TecladoEdad::ClaveNivel(_gm->Nivel())) {
         if (BotonNivel) BotonNivel->SetActive(true);
         if (_nivelIndicador) _nivelIndicador->Localizar(clave);
     } else if (BotonNivel) {
@@ -320,32 +292,16 @@ void MenuManager::CargarEscena() {
 // ---- the age keypad
 
 void MenuManager::TeclaEdad(const std::string& entrada, bool& consumido) {
-    if (entrada == "EdadBorrar") {
-        if (_textoEdad) _textoEdad->SetText("");
-        PonerBotonPlayEdad(false);
-        if (_indicadorparpadeante) _indicadorparpadeante->SetEnabled(true);
-        if (_meshTextoEdad) _meshTextoEdad->SetEnabled(false);
-        consumido = true;
-        return;
-    }
-    if (entrada == "PlayEdad" || entrada == "AtrasEdad") {
-        CerrarEdad(entrada == "AtrasEdad");
-        consumido = true;
-        return;
-    }
-    // A digit key: "Edad" and one digit. At most two digits are typed.
-    if (entrada.size() != 5 || entrada.compare(0, 4, "Edad") != 0) return;
-    if (!std::isdigit(static_cast<unsigned char>(entrada[4]))) return;
-    if (!_textoEdad || _textoEdad->text().size() > 1) return;
-    const std::string texto = _textoEdad->text() + entrada.substr(4);
-    int edad = 0;
-    if (LeerEdad(texto, edad) && edad > 0) {
-        _textoEdad->SetText(texto);
-        PonerBotonPlayEdad(true);
-        if (_indicadorparpadeante) _indicadorparpadeante->SetEnabled(false);
-        if (_meshTextoEdad) _meshTextoEdad->SetEnabled(true);
-    } else {
-        _textoEdad->SetText("");  // a 0 typed first is not an age
+    TecladoEdad::Vista vista;
+    switch (TecladoEdad::Pulsar(entrada, TextoEdad(), vista)) {
+        case TecladoEdad::Tecla::Rechazada:
+            return;
+        case TecladoEdad::Tecla::Cambia:
+            MostrarTeclado(vista);
+            break;
+        case TecladoEdad::Tecla::Cerrar:
+            CerrarEdad(entrada == "AtrasEdad");
+            break;
     }
     consumido = true;
 }
@@ -357,10 +313,9 @@ void MenuManager::CerrarEdad(bool atras) {
     if (_colliderBotonPlay) _colliderBotonPlay->SetEnabled(true);
     if (BotonNivel) BotonNivel->SetActive(true);
 
-    int edad = 1;
-    if (!LeerEdad(TextoEdad(), edad)) edad = 1;
+    const int edad = TecladoEdad::EdadTecleada(TextoEdad());
     if (_gm) {
-        if (atras || edad == _gm->Edad()) {
+        if (!TecladoEdad::EdadNueva(atras, edad, _gm->Edad())) {
             MostrarEdadGuardada();
         } else {
             DatosJuego::SetComprobarConteoExplicado(false);
@@ -373,18 +328,19 @@ void MenuManager::CerrarEdad(bool atras) {
     const int nivel = GameManager::NivelPorEdad(edad);
     MarcarNivel(nivel);
     if (_gm) _gm->SetNivel(nivel);
-    if (_nivelIndicador) _nivelIndicador->Localizar(ClaveNivel(nivel));
+    if (_nivelIndicador) _nivelIndicador->Localizar(TecladoEdad::ClaveNivel(nivel));
     VisualizarElementosPorNivel();
 }
 
 void MenuManager::MostrarEdadGuardada() {
-    if (!_gm) return;
-    if (_textoEdad) _textoEdad->SetText(std::to_string(_gm->Edad()));
-    // The stored age shows as digits, never hidden behind the cursor, and can be confirmed as it is.
-    const bool hayEdad = _gm->Edad() > 0;
-    if (_meshTextoEdad) _meshTextoEdad->SetEnabled(hayEdad);
-    if (_indicadorparpadeante) _indicadorparpadeante->SetEnabled(!hayEdad);
-    PonerBotonPlayEdad(hayEdad);
+    if (_gm) MostrarTeclado(TecladoEdad::Guardada(_gm->Edad()));
+}
+
+void MenuManager::MostrarTeclado(const TecladoEdad::Vista& vista) {
+    if (_textoEdad) _textoEdad->SetText(vista.texto);
+    if (_meshTextoEdad) _meshTextoEdad->SetEnabled(vista.digitos);
+    if (_indicadorparpadeante) _indicadorparpadeante->SetEnabled(vista.cursor);
+    PonerBotonPlayEdad(vista.teclaPlay);
 }
 
 void MenuManager::PonerBotonPlayEdad(bool encendido) {

@@ -2,7 +2,8 @@
 // The menu's one owner of state. Every menu button sends it a short entry ("Play", "config", "Edad7",
 // "Minijuego3", "atras" ...); it reads the entry by its current state, opens and closes panels through
 // their animators and leaves the menu by loading another scene after the exit animation. It also lays
-// out the stages, places and glides the camera, runs the age keypad and hands new stars to the counter.
+// out the stages, places and glides the camera, runs the age keypad (its rules in TecladoEdad) and hands
+// new stars to the counter.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "menu/Bandera.h"
 #include "menu/EstadoMenu.h"
 #include "menu/NotificacionCromo.h"
+#include "menu/TecladoEdad.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
@@ -115,6 +117,7 @@ class MenuManager : public rt::Component {
     void MarcarNivel(int nivel);
     void ActivarArrastre(bool activo);
     void MostrarEdadGuardada();
+    void MostrarTeclado(const TecladoEdad::Vista& vista);
     void PonerBotonPlayEdad(bool encendido);
     void Disparar(rt::Animator* animador, const char* trigger);
 

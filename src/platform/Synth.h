@@ -9,48 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/AudioClip.h"
+#include "platform/Instrument.h"
+#include "platform/Score.h"
 
 namespace rt {
-
-enum class Wave { Sine, Triangle, Pulse, Saw, Noise };
-
-// Linear attack, then an exponential fall to the sustain level while held, and an exponential
-// release once let go. A fall to zero (sustain 0, or the release) lands exactly on zero at its
-// stated time, so every voice ends in true silence.
-struct Envelope {
-    float attack = 0.005f;
-    float decay = 0.3f;
-    float sustain = 0.7f;
-    float release = 0.1f;
-};
-
-// How one voice sounds.
-struct Instrument {
-    Wave wave = Wave::Sine;
-    float width = 0.5f;  // of a pulse: 0.5 is square, smaller is thinner
-    Envelope envelope;
-    // Low-pass in Hz, 0 for none. It rounds a pulse or saw by smoothing its edges (a low-pass in
-    // effect, at no cost) and filters noise; sine and triangle are soft already.
-    float cutoff = 0.f;
-    float cutoffFollow = 0.f;  // 0..1: how far the cutoff closes as the envelope falls (plucks darken)
-    float vibratoDepth = 0.f;  // semitones
-    float vibratoRate = 5.f;
-    float vibratoDelay = 0.2f;  // the vibrato fades in over this time, as a singer's does
-    float tremoloDepth = 0.f;   // 0..1 of amplitude
-    float tremoloRate = 6.f;
-    float glide = 0.f;  // semitones the pitch slides in from (negative: from below)
-    float glideTime = 0.05f;
-    float partialRatio = 0.f;  // an extra sine partial at this multiple: 2 octave, 4 marimba, 2.76 bell
-    float partialLevel = 0.f;
-    float partialDecay = 0.2f;
-    float detune = 0.f;  // cents of a second, detuned oscillator for a soft chorus; 0 for none
-};
-
-enum class Drum { Kick, Snare, Hat, Shaker, Wood, Tick, Clap };
 
 enum class FilterMode { LowPass, BandPass, HighPass };
 
@@ -105,57 +70,6 @@ struct NoiseSource {
     float Next() { return static_cast<float>(static_cast<int32_t>(NextBits())) * (1.f / 2147483648.f); }
     // Uniform over [lo, hi).
     float Range(float lo, float hi) { return lo + (hi - lo) * (Next() * 0.5f + 0.5f); }
-};
-
-// One note of a track, in beats from the start of the piece.
-struct Note {
-    double beat = 0.0;
-    double beats = 1.0;
-    int midi = 60;  // for a drum track, the Drum
-    float velocity = 1.f;
-    int chordIndex = 0;  // place within a chord, for strumming
-};
-
-struct Track {
-    Instrument instrument;
-    float gain = 1.f;
-    bool drums = false;
-    float gate = 0.9f;    // how much of its written length a note is held
-    float strum = 0.f;    // seconds between the notes of a chord, low to high
-    float echo = 0.f;     // how much of the track is sent to the score's echo
-    double length = 0.0;  // beats written
-    std::vector<Note> notes;
-};
-
-// A piece of music written in a small text notation, one track at a time.
-//
-// Melody:  "C5:1 E5:.5 G5:.5 | A5:2 r:2 | C4+E4+G4:4 | Bb3:1/3 ..."
-//   a note is a letter A-G, an optional # or b, and an octave (C4 is middle C), or a MIDI number;
-//   "r" is a rest; notes joined by "+" sound together; ":beats" gives the length as a decimal or a
-//   fraction and carries on to the following notes until changed.
-// Rhythm:  "K.h.S.h. | K.hkS.hh"  one character per step of `stepBeats`:
-//   k kick, s snare, h closed hat, x shaker, w woodblock, t tick, c clap, "." rest;
-//   a capital letter is an accented hit.
-// In both, "|" marks a bar line and is checked against the metre; spaces are free. Every mistake
-// (an unknown word, a bar line off the bar, a track longer or shorter than the piece) is recorded in
-// `problems`, so a slip in a tune is found by a test instead of by ear.
-struct Score {
-    double tempo = 120.0;  // beats per minute
-    int beatsPerBar = 4;
-    int bars = 8;
-    double echoBeats = 0.75;  // the echo that tracks send to: its delay and how much each repeat keeps
-    float echoFeedback = 0.3f;
-    std::vector<Track> tracks;
-    std::vector<std::string> problems;
-
-    Track& Melody(const Instrument& instrument, float gain, std::string_view notation);
-    Track& Rhythm(float gain, double stepBeats, std::string_view pattern);
-
-    double Beats() const { return static_cast<double>(bars) * beatsPerBar; }
-    double SecondsPerBeat() const { return 60.0 / tempo; }
-    // The exact length of the piece in samples: what a loop repeats.
-    size_t Samples(int sampleRate) const;
-    size_t SampleAt(double beat, int sampleRate) const;
 };
 
 // A float buffer to render into, and the finishing steps that make a clip of it.
