@@ -180,7 +180,6 @@ rt::Syllable Silaba(double at, double hold, rt::Curve tono, rt::Vowel desde, rt:
     return s;
 }
 
-
 std::string Repetir(std::string_view texto, int veces) {
     std::string todo;
     for (int i = 0; i < veces; ++i) {

@@ -11,7 +11,6 @@ bool NearlyWhole(double value) {
     return std::fabs(value - std::round(value)) < 1e-6;
 }
 
-
 // Locale-free number parsing: "3", ".5", "1.25", "1/3".
 bool ParseNumber(std::string_view text, double& out) {
     const size_t slash = text.find('/');
