@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
 #include "platform/Backend.h"
 #include "platform/Dump.h"
@@ -22,9 +22,11 @@ using namespace rt;
 std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autoplay, bool window = false) {
     EngineOptions o;
     o.seed = 3;
-    o.startScene = scene;
-    o.autoplay = autoplay;
-    auto platform = CreatePlatform(PlatformOptions{!window, 1920, 1080, false, "bench"});
+    o.launch.Set(tiko::kOpcionEscena, scene);
+    if (autoplay) o.launch.Set(tiko::kOpcionJugadorAutomatico);
+    // A window is drawn through OpenGL (on a machine without a graphics device that is Mesa's CPU
+    // rasterizer, whose speed depends on the cores).
+    auto platform = CreatePlatform(PlatformOptions{!window, 1920, 1080, false, "bench", WindowRenderer::Accelerated});
     if (!platform) return nullptr;
     auto e = std::make_unique<Engine>(o, std::move(platform));
     tiko::RegisterScenes(*e);
@@ -49,11 +51,8 @@ void Frames(benchmark::State& state, Engine& e) {
     }
 }
 
-// The counting game in a 1920x1080 window drawn through OpenGL (TIKO_RENDERER=accelerated; on a
-// machine without a graphics device that is Mesa's CPU rasterizer, whose speed depends on the cores).
-// Needs a display; skipped without one.
+// The counting game in a 1920x1080 window drawn through OpenGL. Needs a display; skipped without one.
 void BM_ContarVentanaAcelerada(benchmark::State& state) {
-    setenv("TIKO_RENDERER", "accelerated", 1);
     auto e = Boot("Contar", 20.f, true, true);
     if (!e) {
         state.SkipWithError("no display");

@@ -6,6 +6,7 @@
 
 #include "core/DatosJuego.h"
 #include "core/MusicManager.h"
+#include "core/OpcionesPrograma.h"
 #include "core/Sorteos.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -52,7 +53,7 @@ void GameManager::Start() {
 
 void GameManager::CargarPrimeraEscena(bool cinematicaVista) {
     rt::SceneManager& escenas = engine().scenes();
-    const std::string& pedida = engine().options().startScene;
+    const std::string pedida = EscenaPedida(engine());
     if (_primeroDeLaPartida && !pedida.empty() && pedida != escenas.activeScene() && escenas.Has(pedida)) {
         escenas.LoadScene(pedida);
         return;

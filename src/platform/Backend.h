@@ -1,7 +1,16 @@
 #pragma once
 // The contract a backend meets. The runtime (everything in src/platform outside backend/) talks to
-// the machine only through these interfaces; src/platform/backend/sdl implements them with SDL2,
-// SDL2_image, SDL2_ttf, SDL2_mixer and fontconfig, and NullBackend.h gives do-nothing versions.
+// the machine only through the interfaces below and the few free functions named here; a backend is
+// a library target of its own that implements them and alone links the libraries it uses. The game
+// and the runtime compile without any backend; the program picks one when it is linked.
+//
+// A backend provides:
+// - CreatePlatform (below): the drawing surface (RenderDevice), picture codecs (ImageCodec), text
+//   (TextRasterizer), sound (AudioDevice), window, input and the system (SystemPort), and the opener
+//   of the saved-data store (Platform::openStore);
+// - OpenStore and CreateMemoryStore (Store.h), Sha1 and Base64Encode (Crypto.h), ParseXml (Xml.h).
+// src/platform/backend/ holds the one backend there is today (SDL2 with SDL2_image, SDL2_ttf,
+// SDL2_mixer and fontconfig; SQLite; libcrypto; pugixml); NullBackend.h gives do-nothing devices.
 //
 // Rules for every implementation:
 // - An operation the backend cannot do logs one plain line the first time and returns a harmless
@@ -13,6 +22,7 @@
 //   but must copy or keep alive (ClipRef) what it plays.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +32,7 @@
 #include "platform/AudioClip.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
+#include "platform/Store.h"
 
 namespace rt {
 
@@ -110,7 +121,7 @@ struct InputEvent {
         MouseDown,  // primary button
         MouseMove,
         MouseUp,
-        Back,  // Escape or the Android back key
+        Back,  // Escape or the back key
         Quit,
         FocusLost,
         FocusGained,
@@ -153,18 +164,25 @@ struct Platform {
     std::unique_ptr<TextRasterizer> text;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SystemPort> system;
+    // Opens the saved-data store of a data directory (see OpenStore in Store.h); never null.
+    std::function<std::unique_ptr<Store>(const std::string& dataDirectory, const LogSink& log)> openStore;
 };
+
+// How a window is drawn: through the graphics device, or by the backend's own software renderer.
+// Automatic takes the software renderer on a machine without a graphics device.
+enum class WindowRenderer { Automatic, Accelerated, Software };
 
 struct PlatformOptions {
     bool headless = true;  // draw into a memory surface; no window, no sound card
     int width = 1280;      // headless surface, or the window's first size in screen points
     int height = 720;
     bool fullscreen = false;
-    std::string title = "Tiko";
+    std::string title;  // the window's title
+    WindowRenderer renderer = WindowRenderer::Automatic;
 };
 
-// Implemented by the chosen backend (src/platform/backend/sdl). When a window cannot be opened it
-// logs why and returns nullptr; the caller may then fall back to headless.
+// Implemented by the chosen backend. When a window cannot be opened it logs why and returns nullptr;
+// the caller may then fall back to headless.
 std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
 
 }  // namespace rt

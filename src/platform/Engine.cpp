@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,17 +26,16 @@ std::string MakeTempDataDir() {
     if (ec) base = "/tmp";
     std::random_device rd;
     for (int i = 0; i < 100; ++i) {
-        auto dir = base / ("tiko-" + std::to_string(rd() % 100000000u));
+        auto dir = base / ("engine-data-" + std::to_string(rd() % 100000000u));
         if (std::filesystem::create_directories(dir, ec)) return dir.string();
     }
-    return (base / "tiko-data").string();
+    return (base / "engine-data").string();
 }
 
 std::string ResolveAssetRoot(const std::string& option) {
     if (!option.empty()) return option;
-    if (const char* env = std::getenv("TIKO_ROOT"); env && *env) return env;
-#ifdef TIKO_SOURCE_ROOT
-    return TIKO_SOURCE_ROOT;
+#ifdef RT_DEFAULT_ASSET_ROOT
+    return RT_DEFAULT_ASSET_ROOT;
 #else
     return ".";
 #endif
@@ -62,7 +62,8 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
     random_.Seed(options_.seed);
 
     const std::string dir = options_.dataDir + "/";
-    store_ = OpenStore(options_.dataDir, [](std::string_view line) { Log(line); });
+    assert(platform_->openStore && "every backend opens a store");
+    store_ = platform_->openStore(options_.dataDir, [](std::string_view line) { Log(line); });
     analytics_ = std::make_unique<Analytics>(dir + "analytics.jsonl");
     remoteSettings_ = std::make_unique<RemoteSettings>(dir + "remote-settings.txt");
     application_ = std::make_unique<Application>(*platform_->system, dir + "links.txt");

@@ -25,6 +25,7 @@
 #include "platform/Gestures.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Physics2D.h"
 #include "platform/Physics3D.h"
 #include "platform/Random.h"
@@ -44,12 +45,11 @@ class Renderer;
 class RenderPipeline;
 
 struct EngineOptions {
-    std::string dataDir;     // where the store, analytics and settings live; empty: a fresh temporary folder
-    std::string assetRoot;   // folder holding assets/ and resources/; empty: the source tree
-    uint64_t seed = 0;       // 0: seeded from the clock
-    std::string language;    // --lang: put first in the device's preferred languages
-    bool autoplay = false;   // a built-in player solves the games
-    std::string startScene;  // --scene: opened after the start-up scenes instead of the menu
+    std::string dataDir;    // where the store, analytics and settings live; empty: a fresh temporary folder
+    std::string assetRoot;  // folder holding assets/ and resources/; empty: the source tree it was built from
+    uint64_t seed = 0;      // 0: seeded from the clock
+    std::string language;   // put first in the device's preferred languages
+    LaunchOptions launch;   // what the program was started with, for the game to read
 };
 
 class Engine {
@@ -117,7 +117,7 @@ class Engine {
     Platform& platform() { return *platform_; }
     const EngineOptions& options() const { return options_; }
     const std::string& dataDir() const { return options_.dataDir; }
-    bool autoplay() const { return options_.autoplay; }
+    const LaunchOptions& launchOptions() const { return options_.launch; }
 
     Camera* mainCamera() const;
     int screenWidth() const;

@@ -1,7 +1,7 @@
 #pragma once
 // Synthetic touches played out over frames, as a child's finger would: a tap presses, holds a few
 // frames and lifts; a drag presses, moves a little every frame and lifts at the end. Scripts, the
-// autoplayer and tests all play their input through this, so the game sees nothing but touches.
+// built-in players and tests all play their input through this, so the game sees nothing but touches.
 
 #include <deque>
 

@@ -33,7 +33,7 @@ class Input {
     Vec2 mousePosition() const { return mousePosition_; }
     bool GetBackKeyDown() const { return backDown_; }
 
-    // Synthetic input for scripts, the autoplayer and tests, taken in at the start of the next frame
+    // Synthetic input for scripts, built-in players and tests, taken in at the start of the next frame
     // exactly like the device's own events.
     void Inject(const InputEvent& event) { injected_.push_back(event); }
 

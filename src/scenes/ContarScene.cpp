@@ -6,6 +6,7 @@
 
 #include "core/Capas.h"
 #include "core/MuestraResultado.h"
+#include "core/OpcionesPrograma.h"
 #include "games/counting/AparicionNidos.h"
 #include "games/counting/ContarManager.h"
 #include "games/counting/FilaTextos.h"
@@ -544,7 +545,7 @@ void BuildContarScene(Engine& e) {
     GameObject& resultado = BuildResultDisplay(e, kPosResultado);
     m._muestraResultado = resultado.GetComponent<MuestraResultado>();
 
-    if (e.autoplay()) kit::Empty(e, "JugadorAutomaticoContar").AddComponent<JugadorAutomaticoContar>();
+    if (JugadorAutomatico(e)) kit::Empty(e, "JugadorAutomaticoContar").AddComponent<JugadorAutomaticoContar>();
 }
 
 }  // namespace tiko

@@ -13,6 +13,7 @@
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -65,7 +66,7 @@ TEST(GameManagerInicio, FirstRunOpensTheCinematicAfterOneSecondThenTheMenuOnEver
 
 TEST(GameManagerInicio, StartSceneOptionOpensThatSceneInsteadOfTheMenu) {
     rt::EngineOptions eo;
-    eo.startScene = "Menu";
+    eo.launch.Set(tiko::kOpcionEscena, "Menu");
     eo.seed = 1;
     eo.dataDir = TempDir("escena-pedida");
     {

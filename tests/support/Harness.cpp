@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/OpcionesPrograma.h"
 #include "platform/Camera.h"
 #include "platform/Dump.h"
 #include "scenes/SceneCatalog.h"
@@ -26,7 +27,7 @@ Harness::Harness(HarnessOptions options) {
     eo.dataDir = dataDir_;
     eo.seed = options.seed;
     eo.language = options.language;
-    eo.autoplay = options.autoplay;
+    if (options.autoplay) eo.launch.Set(tiko::kOpcionJugadorAutomatico);
     engine_ = std::make_unique<Engine>(eo, CreatePlatform(po));
     if (options.registerGameScenes) tiko::RegisterScenes(*engine_);
 }

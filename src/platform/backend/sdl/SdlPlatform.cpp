@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/NullBackend.h"
+#include "platform/Store.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlImageCodec.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
@@ -27,7 +28,7 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options) {
         platform->system = std::make_unique<SdlSystemPort>(nullptr, false, options.width, options.height);
     } else {
         std::shared_ptr<SdlWindow> window =
-            SdlWindow::Open(options.title, options.width, options.height, options.fullscreen);
+            SdlWindow::Open(options.title, options.width, options.height, options.fullscreen, options.renderer);
         if (!window) return nullptr;
         std::unique_ptr<SdlRenderDevice> render = SdlRenderDevice::CreateForWindow(window);
         if (!render) return nullptr;
@@ -37,6 +38,7 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options) {
     }
     platform->images = std::make_unique<SdlImageCodec>();
     platform->text = std::make_unique<SdlTextRasterizer>();
+    platform->openStore = OpenStore;  // the SQLite store (backend/sqlite)
     return platform;
 }
 

@@ -36,7 +36,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(std::shared_ptr<SdlWindow> window) {
     auto device = std::make_unique<SdlRenderDevice>();
-    if (!SdlWindow::DrawsInSoftware())
+    if (!window->drawsInSoftware())
         device->renderer_.reset(
             SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!device->renderer_) device->renderer_.reset(SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE));

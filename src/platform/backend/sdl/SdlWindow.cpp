@@ -20,11 +20,8 @@ bool IsInvisibleDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-}  // namespace
-
-bool SdlWindow::DrawsInSoftware() {
-    if (const char* choice = std::getenv("TIKO_RENDERER"); choice && *choice)
-        return std::strcmp(choice, "accelerated") != 0;
+bool DrawsInSoftware(WindowRenderer renderer) {
+    if (renderer != WindowRenderer::Automatic) return renderer == WindowRenderer::Software;
 #if defined(__linux__)
     std::error_code error;
     return !std::filesystem::exists("/dev/dri", error);
@@ -33,13 +30,17 @@ bool SdlWindow::DrawsInSoftware() {
 #endif
 }
 
-std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen) {
+}  // namespace
+
+std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen,
+                                           WindowRenderer renderer) {
     // A touch must reach the game as a touch only, and the mouse as the mouse only: the input layer
     // keeps the two apart and would otherwise see every tap twice. Set before video starts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Without this the window's own surface would still go through OpenGL and load it all.
-    if (DrawsInSoftware()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = DrawsInSoftware(renderer);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #if defined(__linux__)
     // On Linux a display announces itself in the environment; without one SDL would try each
     // driver in turn (the Wayland library printing its own complaint) and settle on an invisible one.
@@ -59,6 +60,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     auto window = std::make_shared<SdlWindow>(std::move(video));
+    window->software_ = software;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->window_.reset(

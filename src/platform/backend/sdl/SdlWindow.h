@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Backend.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlSubsystem.h"
 
@@ -16,15 +17,16 @@ namespace rt {
 class SdlWindow {
   public:
     // nullptr with a logged line when there is no display to open a window on.
-    static std::shared_ptr<SdlWindow> Open(const std::string& title, int width, int height, bool fullscreen);
+    static std::shared_ptr<SdlWindow> Open(const std::string& title, int width, int height, bool fullscreen,
+                                           WindowRenderer renderer);
 
     explicit SdlWindow(std::unique_ptr<SdlSubsystem> video) : video_(std::move(video)) {}
 
     // Whether the window is drawn by SDL's own software renderer rather than through OpenGL: so when
     // the machine has no graphics device (OpenGL would then be Mesa's CPU rasterizer, which takes some
     // 80 MB of memory for itself while the game's drawing is built for the software path), or when
-    // TIKO_RENDERER=software asks for it; TIKO_RENDERER=accelerated forces OpenGL.
-    static bool DrawsInSoftware();
+    // the program asks for it; WindowRenderer::Accelerated forces OpenGL.
+    bool drawsInSoftware() const { return software_; }
 
     SDL_Window* get() const { return window_.get(); }
     // The drawable size in pixels (larger than the size in screen points on a high-DPI display).
@@ -33,6 +35,7 @@ class SdlWindow {
   private:
     std::unique_ptr<SdlSubsystem> video_;  // first: outlives the window
     SdlWindowPtr window_;
+    bool software_ = false;
 };
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-#include "platform/Script.h"
+#include "app/Script.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,9 +8,10 @@
 
 #include "platform/Dump.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 
-namespace rt {
+namespace tiko {
+
+using namespace rt;
 
 namespace {
 
@@ -264,4 +265,4 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
     return Status::Finished;
 }
 
-}  // namespace rt
+}  // namespace tiko

@@ -21,8 +21,10 @@
 #include <vector>
 
 namespace rt {
-
 class Engine;
+}
+
+namespace tiko {
 
 struct ScriptCommand {
     enum class Kind {
@@ -65,7 +67,7 @@ class ScriptRunner {
 
     explicit ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
     // Called once before each frame is stepped.
-    Status Tick(Engine& engine);
+    Status Tick(rt::Engine& engine);
     const std::string& failure() const { return failure_; }
 
   private:
@@ -78,4 +80,4 @@ class ScriptRunner {
     std::string failure_;
 };
 
-}  // namespace rt
+}  // namespace tiko

@@ -1,4 +1,4 @@
-#include "platform/Program.h"
+#include "app/Program.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,13 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "app/Script.h"
+#include "core/OpcionesPrograma.h"
+#include "core/PrefijarEdad.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Script.h"
+#include "scenes/SceneCatalog.h"
 
-namespace rt {
+namespace tiko {
+
+using namespace rt;
 
 namespace {
 
@@ -20,6 +26,15 @@ constexpr const char* kUsage =
     "usage: tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]\n"
     "            [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]\n"
     "            [--seconds S]\n";
+
+// The scene the game always starts with: the loading scene.
+constexpr const char* kFirstScene = "Carga";
+
+WindowRenderer RendererFromEnvironment() {
+    const char* choice = std::getenv("TIKO_RENDERER");
+    if (!choice || !*choice) return WindowRenderer::Automatic;
+    return std::string_view(choice) == "accelerated" ? WindowRenderer::Accelerated : WindowRenderer::Software;
+}
 
 bool ParseInt(const std::string& s, long long& out) {
     char* end = nullptr;
@@ -105,7 +120,7 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
     return true;
 }
 
-int RunProgram(int argc, char** argv, const GameHooks& hooks) {
+int RunProgram(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     // TIKO_TIMING=1 prints how long the start took, for measuring (never used by the game itself).
     const bool timing = std::getenv("TIKO_TIMING") != nullptr;
@@ -137,7 +152,7 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
 
     std::unique_ptr<Platform> platform;
     if (!o.headless) {
-        PlatformOptions po{false, o.width, o.height, o.fullscreen, "Tiko"};
+        PlatformOptions po{false, o.width, o.height, o.fullscreen, "Tiko", RendererFromEnvironment()};
         platform = CreatePlatform(po);
         if (!platform) {
             std::fprintf(stderr, "tiko: no display available; running headless\n");
@@ -160,16 +175,18 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
         else if (home && *home)
             eo.dataDir = std::string(home) + "/.local/share/tiko";
     }
+    if (const char* root = std::getenv("TIKO_ROOT"); root && *root) eo.assetRoot = root;
     eo.seed = o.seed;
     eo.language = o.language;
-    eo.autoplay = o.autoplay;
-    eo.startScene = o.scene;
+    if (o.autoplay) eo.launch.Set(kOpcionJugadorAutomatico);
+    if (!o.scene.empty()) eo.launch.Set(kOpcionEscena, o.scene);
     Engine engine(eo, std::move(platform));
-    if (hooks.setup) hooks.setup(engine);
-    if (o.age > 0 && hooks.presetAge) hooks.presetAge(engine, o.age);
+    RegisterScenes(engine);
+    if (o.age > 0) PrefijarEdad(engine, o.age);
 
-    std::string first = hooks.firstScene;
-    if (first.empty() || !engine.scenes().Has(first)) first = o.scene;
+    // Until the loading scene exists, --scene names the first scene.
+    std::string first = kFirstScene;
+    if (!engine.scenes().Has(first)) first = o.scene;
     if (!o.scene.empty() && !engine.scenes().Has(o.scene)) {
         std::fprintf(stderr, "tiko: unknown scene '%s'\n", o.scene.c_str());
         return 2;
@@ -261,4 +278,4 @@ int RunProgram(int argc, char** argv, const GameHooks& hooks) {
     return exitCode;
 }
 
-}  // namespace rt
+}  // namespace tiko

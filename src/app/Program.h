@@ -1,6 +1,10 @@
 #pragma once
 // The tiko program: options, the window or headless loop, scripts, screenshots and dumps.
 //
+// The environment: TIKO_ROOT names the folder holding assets/ and resources/ (else the source tree);
+// TIKO_RENDERER=accelerated or software chooses how a window is drawn; TIKO_TIMING=1 prints how long
+// the start took.
+//
 //   tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]
 //        [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]
 //        [--seconds S]
@@ -10,12 +14,9 @@
 // ends. Unknown options and malformed script lines stop with a message and exit code 2 before anything
 // is opened or written.
 
-#include <functional>
 #include <string>
 
-namespace rt {
-
-class Engine;
+namespace tiko {
 
 struct ProgramOptions {
     bool headless = false;
@@ -33,18 +34,11 @@ struct ProgramOptions {
     float seconds = -1;
 };
 
-struct GameHooks {
-    // Registers the scenes and everything else the game sets up in the runtime.
-    std::function<void(Engine&)> setup;
-    // Stores an age (and its level) before the first scene (--age).
-    std::function<void(Engine&, int age)> presetAge;
-    // The scene the game always starts with.
-    std::string firstScene;
-};
-
 // Parses options; on error writes the message to `error` and returns false.
 bool ParseProgramOptions(int argc, char** argv, ProgramOptions& out, std::string& error);
 
-int RunProgram(int argc, char** argv, const GameHooks& hooks);
+// Runs the game: parses the options, starts the runtime with a window (or headless), registers the
+// game's scenes and plays until the end; returns the process's exit code.
+int RunProgram(int argc, char** argv);
 
-}  // namespace rt
+}  // namespace tiko

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Program.h"
-#include "platform/Script.h"
+#include "app/Program.h"
+#include "app/Script.h"
 
 namespace {
 
-using rt::ParseScript;
-using K = rt::ScriptCommand::Kind;
+using tiko::ParseScript;
+using K = tiko::ScriptCommand::Kind;
 
 TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     const auto r = ParseScript(
@@ -46,12 +46,12 @@ TEST(ScriptTest, MalformedLinesAreReportedWithTheirNumber) {
 }
 
 TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
-    auto parse = [](std::vector<std::string> args, rt::ProgramOptions& o, std::string& err) {
+    auto parse = [](std::vector<std::string> args, tiko::ProgramOptions& o, std::string& err) {
         std::vector<char*> argv{const_cast<char*>("tiko")};
         for (auto& a : args) argv.push_back(a.data());
-        return rt::ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), o, err);
+        return tiko::ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), o, err);
     };
-    rt::ProgramOptions o;
+    tiko::ProgramOptions o;
     std::string err;
     ASSERT_TRUE(parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--scene", "Contar"}, o, err))
         << err;
@@ -67,7 +67,7 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
                                          {"--age", "0"},
                                          {"--age", "200"},
                                          {"--seconds", "-2"}}) {
-        rt::ProgramOptions p;
+        tiko::ProgramOptions p;
         std::string e;
         EXPECT_FALSE(parse(bad, p, e)) << bad[0];
         EXPECT_FALSE(e.empty());
