@@ -11,6 +11,10 @@ void AudioSystem::Remove(AudioSource* s) {
     std::erase(sources_, s);
 }
 
+void AudioSystem::Tick(float realSeconds) {
+    for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Tick(realSeconds);
+}
+
 std::vector<OneShotRecord> AudioSystem::TakeOneShots() {
     std::vector<OneShotRecord> out;
     out.swap(oneShots_);

@@ -43,6 +43,8 @@ class AudioSystem {
   private:
     friend class AudioSource;
     friend class Engine;
+    // Once a frame: every source's playback clock moves on by the real frame time.
+    void Tick(float realSeconds);
     void Add(AudioSource* s) { sources_.push_back(s); }
     void Remove(AudioSource* s);
     void RecordOneShot(OneShotRecord r) {

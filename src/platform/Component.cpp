@@ -25,9 +25,21 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (on)
-        engine().EnableComponent(*this);
+        RunOnEnable();
     else
-        engine().DisableComponent(*this);
+        RunOnDisable();
+}
+
+void Component::RunOnEnable() {
+    if (enabledCalled_) return;
+    enabledCalled_ = true;
+    OnEnable();
+}
+
+void Component::RunOnDisable() {
+    if (!enabledCalled_) return;
+    enabledCalled_ = false;
+    OnDisable();
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
@@ -35,57 +47,36 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 }
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call) {
-    Engine& e = engine();
-    e.delayed_.push_back(
-        {lifeToken(), this, std::move(name), static_cast<double>(e.time_.time()) + std::max(0.f, delaySeconds),
-         repeatSeconds > 0 ? std::max(repeatSeconds, 0.001f) : 0.f, std::move(call), e.nextCallOrder_++});
+    engine().scheduler().Invoke(*this, std::move(name), delaySeconds, repeatSeconds, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(engine().delayed_,
-                  [&](const Engine::DelayedCall& d) { return d.component == this && d.name == name; });
+    engine().scheduler().CancelInvoke(*this, name);
 }
 
 void Component::CancelInvoke() {
-    std::erase_if(engine().delayed_, [&](const Engine::DelayedCall& d) { return d.component == this; });
+    engine().scheduler().CancelInvokes(*this);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    for (const auto& d : engine().delayed_)
-        if (d.component == this && d.name == name && !d.owner.expired()) return true;
-    return false;
+    return engine().scheduler().IsInvoking(*this, name);
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
-    Engine& e = engine();
     if (!gameObject_->activeInHierarchy() || destroyRequested_) return {};  // like a coroutine on an inactive object
-    auto run = std::make_unique<Engine::RunningSequence>();
-    run->owner = lifeToken();
-    run->component = this;
-    run->id = e.nextSequence_++;
-    run->sequence = std::move(sequence);
-    run->startFrame = e.time_.frameCount();
-    const uint64_t id = run->id;
-    Engine::RunningSequence* raw = run.get();
-    e.sequences_.push_back(std::move(run));
-    if (!e.AdvanceSequence(*raw)) raw->stopped = true;
-    return SequenceHandle{id};
+    return engine().scheduler().StartSequence(*this, std::move(sequence));
 }
 
 void Component::StopSequence(SequenceHandle handle) {
-    for (auto& s : engine().sequences_)
-        if (s->id == handle.id && s->component == this) s->stopped = true;
+    engine().scheduler().StopSequence(*this, handle);
 }
 
 void Component::StopAllSequences() {
-    for (auto& s : engine().sequences_)
-        if (s->component == this) s->stopped = true;
+    engine().scheduler().StopSequences(*this);
 }
 
 bool Component::IsRunning(SequenceHandle handle) const {
-    for (const auto& s : engine().sequences_)
-        if (s->id == handle.id && s->component == this) return !s->stopped;
-    return false;
+    return engine().scheduler().IsRunning(*this, handle);
 }
 
 void Component::Expose(std::string name, std::function<void()> op) {
@@ -118,7 +109,7 @@ float* Component::FindFloat(std::string_view name) {
 }
 
 void Component::OnSceneLoaded(std::function<void(const std::string&)> callback) {
-    engine().sceneListeners_.push_back({lifeToken(), std::move(callback)});
+    engine().scenes().OnSceneLoaded(*this, std::move(callback));
 }
 
 }  // namespace rt

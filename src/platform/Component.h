@@ -96,6 +96,10 @@ class Component : public Living {
     friend class GameObject;
     friend class Engine;
 
+    // OnEnable / OnDisable, each once per change of state.
+    void RunOnEnable();
+    void RunOnDisable();
+
     struct Operation {
         std::string name;
         std::function<void(const EventArg&)> call;

@@ -52,7 +52,11 @@ Engine* Engine::Current() {
 }
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
-    : options_(std::move(options)), platform_(std::move(platform)), physics2D_(*this) {
+    : options_(std::move(options)),
+      platform_(std::move(platform)),
+      scheduler_(time_),
+      scenes_(*this, [this] { UnloadScene(); }),
+      physics2D_(*this) {
     g_current = this;
     if (options_.dataDir.empty()) options_.dataDir = MakeTempDataDir();
     std::error_code ec;
@@ -79,8 +83,7 @@ Engine::~Engine() {
     for (auto& o : objects_) o->destroyRequested_ = true;
     pendingDestroy_ = true;
     DestroyPending();
-    sequences_.clear();
-    delayed_.clear();
+    scheduler_.Clear();
     assets_.reset();
     if (g_current == this) g_current = nullptr;
 }
@@ -135,20 +138,8 @@ void Engine::AwakeObject(GameObject& object) {
         if (c.awoken_ || c.destroyRequested_) continue;
         c.awoken_ = true;
         c.Awake();
-        if (c.enabled_ && object.activeInHierarchy_ && !c.destroyRequested_) EnableComponent(c);
+        if (c.enabled_ && object.activeInHierarchy_ && !c.destroyRequested_) c.RunOnEnable();
     }
-}
-
-void Engine::EnableComponent(Component& c) {
-    if (c.enabledCalled_) return;
-    c.enabledCalled_ = true;
-    c.OnEnable();
-}
-
-void Engine::DisableComponent(Component& c) {
-    if (!c.enabledCalled_) return;
-    c.enabledCalled_ = false;
-    c.OnDisable();
 }
 
 void Engine::ActiveChanged(GameObject& object, bool nowActive) {
@@ -157,15 +148,14 @@ void Engine::ActiveChanged(GameObject& object, bool nowActive) {
         AwakeObject(object);  // wakes components that never ran Awake
         for (size_t i = 0; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];
-            if (c.awoken_ && c.enabled_ && !c.destroyRequested_ && object.activeInHierarchy_) EnableComponent(c);
+            if (c.awoken_ && c.enabled_ && !c.destroyRequested_ && object.activeInHierarchy_) c.RunOnEnable();
         }
     } else {
         for (size_t i = 0; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];
             // Deactivation ends the object's sequences; its delayed calls go on.
-            for (auto& s : sequences_)
-                if (s->component == &c) s->stopped = true;
-            DisableComponent(c);
+            scheduler_.StopSequences(c);
+            c.RunOnDisable();
         }
     }
 }
@@ -246,7 +236,7 @@ void Engine::DestroyPending() {
         }
         for (Component* c : doomed) {
             c->destroyRequested_ = true;
-            DisableComponent(*c);
+            c->RunOnDisable();
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->OnDestroy();
@@ -255,10 +245,7 @@ void Engine::DestroyPending() {
         for (Component* c : doomed) c->Detached();
         for (Component* c : doomed) c->Kill();
         std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
-        std::erase_if(delayed_, [](const DelayedCall& d) { return d.owner.expired() || !d.owner.lock()->alive; });
-        for (auto& s : sequences_)
-            if (s->component->destroyRequested_) s->stopped = true;
-        std::erase_if(sequences_, [](const std::unique_ptr<RunningSequence>& s) { return s->stopped; });
+        scheduler_.ForgetTheDead();
         // Components removed from living objects.
         for (auto& o : objects_)
             if (!o->destroyRequested_)
@@ -290,126 +277,6 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunDelayedCalls() {
-    const double now = time_.time();
-    const uint64_t lastOrder = nextCallOrder_;
-    for (;;) {
-        // The earliest due call scheduled before this pass began.
-        DelayedCall* next = nullptr;
-        for (auto& d : delayed_)
-            if (d.due <= now && d.order < lastOrder &&
-                (!next || d.due < next->due || (d.due == next->due && d.order < next->order)))
-                next = &d;
-        if (!next) break;
-        auto owner = next->owner.lock();
-        std::function<void()> call = next->call;
-        if (next->repeat > 0) {
-            next->due += next->repeat;
-            next->order = nextCallOrder_++;
-        } else {
-            const uint64_t order = next->order;
-            std::erase_if(delayed_, [&](const DelayedCall& d) { return d.order == order; });
-        }
-        if (owner && owner->alive) call();
-    }
-}
-
-bool Engine::AdvanceSequence(RunningSequence& s) {
-    const auto& steps = s.sequence.steps();
-    bool suspendedThisPass = false;
-    for (;;) {
-        if (s.stopped) return false;
-        auto owner = s.owner.lock();
-        if (!owner || !owner->alive) return false;
-        if (s.step >= steps.size()) {
-            if (!s.sequence.loops() || steps.empty()) return false;
-            s.step = 0;
-            if (!suspendedThisPass) {
-                // A loop with no wait in it would never give the frame back.
-                s.waiting = true;
-                s.resumeFrame = time_.frameCount() + 1;
-                return true;
-            }
-            suspendedThisPass = false;
-        }
-        const Sequence::Step& st = steps[s.step];
-        switch (st.kind) {
-            case Sequence::Kind::Do:
-                if (st.action) st.action();
-                ++s.step;
-                break;
-            case Sequence::Kind::Wait:
-            case Sequence::Kind::WaitDynamic:
-                if (!s.waiting) {
-                    const float secs =
-                        st.kind == Sequence::Kind::Wait ? st.seconds : (st.duration ? st.duration() : 0.f);
-                    s.waiting = true;
-                    s.waitUntil = static_cast<double>(time_.time()) + secs;
-                    return true;
-                }
-                if (static_cast<double>(time_.time()) + 1e-6 < s.waitUntil) return true;
-                s.waiting = false;
-                suspendedThisPass = true;
-                ++s.step;
-                break;
-            case Sequence::Kind::WaitRealtime:
-                if (!s.waiting) {
-                    s.waiting = true;
-                    s.waitUntilReal = static_cast<double>(time_.unscaledTime()) + st.seconds;
-                    return true;
-                }
-                if (static_cast<double>(time_.unscaledTime()) + 1e-6 < s.waitUntilReal) return true;
-                s.waiting = false;
-                suspendedThisPass = true;
-                ++s.step;
-                break;
-            case Sequence::Kind::NextFrame:
-                if (!s.waiting) {
-                    s.waiting = true;
-                    s.resumeFrame = time_.frameCount() + 1;
-                    return true;
-                }
-                if (time_.frameCount() < s.resumeFrame) return true;
-                s.waiting = false;
-                suspendedThisPass = true;
-                ++s.step;
-                break;
-            case Sequence::Kind::WaitUntil:
-                if (st.condition && !st.condition()) {
-                    s.waiting = true;
-                    return true;
-                }
-                s.waiting = false;
-                suspendedThisPass = true;
-                ++s.step;
-                break;
-            case Sequence::Kind::While:
-                if (s.waiting && s.resumeFrame > time_.frameCount()) return true;
-                if (st.condition && st.condition()) {
-                    s.waiting = true;
-                    s.resumeFrame = time_.frameCount() + 1;
-                    return true;
-                }
-                s.waiting = false;
-                suspendedThisPass = true;
-                ++s.step;
-                break;
-        }
-    }
-}
-
-void Engine::RunSequences() {
-    // Sequences started during this pass already ran up to their first wait.
-    const size_t count = sequences_.size();
-    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
-        RunningSequence& s = *sequences_[i];
-        if (s.stopped) continue;
-        if (s.startFrame == time_.frameCount()) continue;  // it ran up to its first wait when started
-        if (!AdvanceSequence(s)) s.stopped = true;
-    }
-    std::erase_if(sequences_, [](const std::unique_ptr<RunningSequence>& s) { return s->stopped; });
-}
-
 void Engine::Step(float seconds) {
     time_.Advance(seconds);
     analytics_->SetClock(time_.time());
@@ -423,8 +290,8 @@ void Engine::Step(float seconds) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->Update();
     }
-    RunDelayedCalls();
-    RunSequences();
+    scheduler_.RunDelayedCalls();
+    scheduler_.RunSequences();
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
         if (!a->enabled_ || a->destroyRequested_ || !a->gameObject_->activeInHierarchy_ || !a->awoken_) continue;
@@ -435,10 +302,10 @@ void Engine::Step(float seconds) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
     }
-    for (size_t i = 0; i < audio_->sources_.size(); ++i) audio_->sources_[i]->Tick(time_.unscaledDeltaTime());
+    audio_->Tick(time_.unscaledDeltaTime());
     physics2D_.FindContacts();
     DestroyPending();
-    LoadPendingScene();
+    scenes_.LoadPending();
     // A scene loaded this frame starts before it is first drawn, so it never shows its state from
     // before Start (an untranslated label, a panel not yet placed).
     RunStarts();
@@ -490,27 +357,7 @@ bool Engine::SaveScreenshot(const std::string& path) {
 
 // ------------------------------------------------------------------ scenes
 
-void Engine::LoadPendingScene() {
-    std::string name;
-    if (!scenes_.requested_.empty()) {
-        name = scenes_.requested_;
-        scenes_.requested_.clear();
-    }
-    for (auto& a : scenes_.async_)
-        if (a->allowSceneActivation && !a->done_ && name.empty()) {
-            name = a->name_;
-            a->done_ = true;
-        }
-    std::erase_if(scenes_.async_, [](const std::shared_ptr<AsyncSceneLoad>& a) { return a->done_; });
-    if (!name.empty()) DoLoad(name);
-}
-
-void Engine::DoLoad(const std::string& name) {
-    auto it = scenes_.builders_.find(name);
-    if (it == scenes_.builders_.end()) {
-        Log("No scene named '" + name + "'");
-        return;
-    }
+void Engine::UnloadScene() {
     for (auto& o : objects_) {
         const GameObject& root = o->transform_.root().gameObject();
         if (!root.persistent_) o->destroyRequested_ = true;
@@ -521,15 +368,6 @@ void Engine::DoLoad(const std::string& name) {
     // what it shows as it shows it (pictures both scenes use are rastered again, a small cost at a load).
     assets_->ReleaseNotDrawnSince(assets_->drawCount() + 1);
     time_.MarkLevelLoad();
-    scenes_.active_ = name;
-    SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy
-    Build(builder);
-    std::vector<SceneListener> listeners = sceneListeners_;
-    for (auto& l : listeners) {
-        auto owner = l.owner.lock();
-        if (owner && owner->alive) l.call(name);
-    }
-    std::erase_if(sceneListeners_, [](const SceneListener& l) { return l.owner.expired() || !l.owner.lock()->alive; });
 }
 
 // ------------------------------------------------------------------ screen

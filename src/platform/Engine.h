@@ -31,6 +31,7 @@
 #include "platform/Random.h"
 #include "platform/RemoteSettings.h"
 #include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
 #include "platform/Sequence.h"
 #include "platform/Store.h"
 #include "platform/Template.h"
@@ -102,6 +103,7 @@ class Engine {
 
     // ---- systems
     Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
     Gestures& gestures() { return gestures_; }
     SceneManager& scenes() { return scenes_; }
@@ -139,56 +141,24 @@ class Engine {
     void AppendLog(std::string_view line);
 
   private:
-    friend class Component;
     friend class GameObject;
     friend class Animator;
     friend class Camera;
     friend class Renderer;
 
-    struct DelayedCall {
-        std::weak_ptr<LifeToken> owner;
-        Component* component;
-        std::string name;
-        double due;
-        float repeat;  // 0 = once
-        std::function<void()> call;
-        uint64_t order;
-    };
-    struct RunningSequence {
-        std::weak_ptr<LifeToken> owner;
-        Component* component;
-        uint64_t id;
-        Sequence sequence;
-        size_t step = 0;
-        double waitUntil = 0;      // scaled time
-        double waitUntilReal = 0;  // unscaled time
-        long long resumeFrame = 0;
-        long long startFrame = 0;
-        bool waiting = false;
-        bool stopped = false;
-    };
-    struct SceneListener {
-        std::weak_ptr<LifeToken> owner;
-        std::function<void(const std::string&)> call;
-    };
-
     void Attach(GameObject& object, std::unique_ptr<Component> component);
     void AwakeObject(GameObject& object);
-    void EnableComponent(Component& c);
-    void DisableComponent(Component& c);
     void ActiveChanged(GameObject& object, bool nowActive);
     void FinishBuild();
     void RunStarts();
-    void RunDelayedCalls();
-    void RunSequences();
-    bool AdvanceSequence(RunningSequence& s);  // false when finished
     void DestroyPending();
-    void LoadPendingScene();
-    void DoLoad(const std::string& name);
+    // A scene load's part here: every object not kept across loads goes at once.
+    void UnloadScene();
 
     EngineOptions options_;
     std::unique_ptr<Platform> platform_;
     Time time_;
+    Scheduler scheduler_;
     Input input_;
     Gestures gestures_;
     SceneManager scenes_;
@@ -208,16 +178,11 @@ class Engine {
     std::vector<Renderer*> renderers_;
     std::vector<Animator*> animators_;
     std::vector<Camera*> cameras_;
-    std::vector<DelayedCall> delayed_;
-    std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<GameObject*> buildList_;
-    std::vector<SceneListener> sceneListeners_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<std::string> log_;
     std::vector<InputEvent> events_;
     uint64_t nextSerial_ = 1;
-    uint64_t nextSequence_ = 1;
-    uint64_t nextCallOrder_ = 1;
     int building_ = 0;
     bool pendingDestroy_ = false;
 };

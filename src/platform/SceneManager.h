@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Weak.h"
+
 namespace rt {
 
 class Engine;
@@ -25,7 +27,6 @@ class AsyncSceneLoad {
     const std::string& sceneName() const { return name_; }
 
   private:
-    friend class Engine;
     friend class SceneManager;
     std::string name_;
     bool done_ = false;
@@ -33,6 +34,10 @@ class AsyncSceneLoad {
 
 class SceneManager {
   public:
+    // unloadScene destroys, at once, every object not kept across loads: the engine's part of a load.
+    SceneManager(Engine& engine, std::function<void()> unloadScene)
+        : engine_(engine), unloadScene_(std::move(unloadScene)) {}
+
     void Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
     std::vector<std::string> names() const;
@@ -41,12 +46,29 @@ class SceneManager {
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     const std::string& activeScene() const { return active_; }
 
+    // Called with the scene's name after each load (after its objects' Awake and OnEnable, before their
+    // Start), for as long as the owner lives.
+    void OnSceneLoaded(const Living& owner, std::function<void(const std::string& sceneName)> callback);
+
   private:
     friend class Engine;
+    struct Listener {
+        std::weak_ptr<LifeToken> owner;
+        std::function<void(const std::string&)> call;
+    };
+
+    // At the end of each frame: the load asked for, if any (an immediate one before a released
+    // background one).
+    void LoadPending();
+    void DoLoad(const std::string& name);
+
+    Engine& engine_;
+    std::function<void()> unloadScene_;
     std::map<std::string, SceneBuilder> builders_;
     std::string active_;
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+    std::vector<Listener> listeners_;
 };
 
 }  // namespace rt
