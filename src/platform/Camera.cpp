@@ -17,6 +17,17 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
+float Camera::halfHeight() const {
+    return orthographicSize * heightGrowth();
+}
+
+namespace {
+// tan of half the vertical field of view as shown.
+float TanHalfView(const Camera& c) {
+    return std::tan(c.fieldOfView * kDeg2Rad * 0.5f) * c.heightGrowth();
+}
+}  // namespace
+
 Mat4 Camera::worldToCamera() const {
     // The camera's own scale is not part of the view.
     const Transform& t = transform();
@@ -32,25 +43,25 @@ Mat4 Camera::worldToCamera() const {
 
 Mat4 Camera::projection() const {
     if (orthographic) {
-        const float h = orthographicSize, w = orthographicSize * aspect();
+        const float h = halfHeight(), w = h * aspect();
         return Mat4::Ortho(-w, w, -h, h, nearClip, farClip);
     }
-    return Mat4::Perspective(fieldOfView, aspect(), nearClip, farClip);
+    return Mat4::Perspective(2.f * std::atan(TanHalfView(*this)) / kDeg2Rad, aspect(), nearClip, farClip);
 }
 
 float Camera::visibleHeight(float depth) const {
-    if (orthographic) return orthographicSize * 2.f;
-    return 2.f * depth * std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    if (orthographic) return halfHeight() * 2.f;
+    return 2.f * depth * TanHalfView(*this);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 v = worldToCamera().MultiplyPoint(world);
     float nx, ny;
     if (orthographic) {
-        nx = v.x / (orthographicSize * aspect());
-        ny = v.y / orthographicSize;
+        nx = v.x / halfWidth();
+        ny = v.y / halfHeight();
     } else {
-        const float t = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+        const float t = TanHalfView(*this);
         const float d = std::max(v.z, 1e-5f);
         nx = v.x / (d * t * aspect());
         ny = v.y / (d * t);
@@ -64,9 +75,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const float ny = 2.f * screen.y / static_cast<float>(pixelHeight()) - 1.f;
     Vec3 v;
     if (orthographic) {
-        v = {nx * orthographicSize * aspect(), ny * orthographicSize, screen.z};
+        v = {nx * halfWidth(), ny * halfHeight(), screen.z};
     } else {
-        const float half = screen.z * std::tan(fieldOfView * kDeg2Rad * 0.5f);
+        const float half = screen.z * TanHalfView(*this);
         v = {nx * half * aspect(), ny * half, screen.z};
     }
     return worldToCamera().Inverse().MultiplyPoint(v);

@@ -17,6 +17,8 @@
 // - OnTriggerEnter2D: a 2D collider of this object began to overlap another, one of them a trigger.
 // - OnGUI: while the frame is drawn, after the scene; only for screen-space drawing, never state changes.
 // - OnApplicationFocus: the window gained (true) or lost (false) focus or was minimised.
+// - OnScreenResized: the drawing surface changed size (the camera's aspect with it); for every awoken
+//   component, active or not, in creation order. Layout that depends on the screen's shape is redone here.
 
 #include <functional>
 #include <memory>
@@ -59,6 +61,7 @@ class Component : public Living {
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnGUI() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnScreenResized() {}
 
     // --- delayed calls by name, on scaled game time; they survive deactivation and die with the component ---
     void Invoke(std::string name, float delaySeconds, std::function<void()> call);

@@ -73,7 +73,9 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
     application_ = std::make_unique<Application>(*platform_->system, dir + "links.txt");
     if (!options_.language.empty()) application_->OverrideLanguage(options_.language);
     assets_ = std::make_unique<Assets>(options_.assetRoot, *platform_->render, *platform_->images);
-    assets_->SetPixelsPerUnit(static_cast<float>(screenHeight()) / 9.f);
+    // Until a scene's camera says otherwise, the default view: 9 units high, more on a tall screen.
+    const float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
+    assets_->SetPixelsPerUnit(h / (9.f * Camera::HeightGrowth(h > 0 ? w / h : 1.f)));
     audio_ = std::make_unique<AudioSystem>(*platform_->audio);
     pipeline_ = std::make_unique<RenderPipeline>();
 }
@@ -391,8 +393,14 @@ int Engine::screenHeight() const {
 
 void Engine::OnScreenResized() {
     const Camera* cam = mainCamera();
-    const float halfHeight = cam && cam->orthographic ? cam->orthographicSize : 4.5f;
+    const float halfHeight = cam && cam->orthographic ? cam->halfHeight() : 4.5f;
     assets_->SetPixelsPerUnit(static_cast<float>(screenHeight()) / (2.f * halfHeight));
+    // In creation order, so an object laid out by its parent's position sees the parent laid out first.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->destroyRequested_) c->OnScreenResized();
+    }
 }
 
 void Engine::NotifyFocus(bool focused) {

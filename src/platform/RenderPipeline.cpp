@@ -31,7 +31,7 @@ RenderPipeline::Stats RenderPipeline::Draw(const std::vector<Renderer*>& rendere
     Bounds seen{{-1e9f, -1e9f, -1e9f}, {1e9f, 1e9f, 1e9f}};
     if (camera->orthographic) {
         const Mat4 toWorld = view.Inverse();
-        const float hh = camera->orthographicSize * 1.05f, hw = hh * camera->aspect();
+        const float hh = camera->halfHeight() * 1.05f, hw = hh * camera->aspect();
         const Vec3 first = toWorld.MultiplyPoint({-hw, -hh, 0});
         seen = {first, first};
         for (Vec3 corner : {Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}})

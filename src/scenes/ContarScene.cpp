@@ -136,7 +136,7 @@ SpriteRef SpritePajaro(Engine& e, int tema, int color, int cuadro) {
 
 GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size,
                      Transform* parent, Color color, const std::string& capa, int orden) {
-    return kit::Label(e, name, text, pos, size, parent, color, capa, orden);
+    return kit::positional::Label(e, name, text, pos, size, parent, color, capa, orden);
 }
 
 // ------------------------------------------------------------------ the bird
@@ -173,7 +173,7 @@ Template PlantillaPajaro(Engine& e) {
                         auto& anim = o.AddComponent<Animator>();
                         anim.controller = controlador;
                         anim.speed = e.random().Range(0.85f, 1.15f);  // the flock does not flap in step
-                        kit::CircleArea(o, kRadioPajaro, {}, true);
+                        kit::positional::CircleArea(o, kRadioPajaro, {}, true);
                         o.AddComponent<Rigidbody2D>();
                         o.AddComponent<PajaroContar>();
                     }};
@@ -267,10 +267,10 @@ ControllerPtr ControladorMadre() {
 
 GameObject& BotonNido(Engine& e, const std::string& name, const std::string& picture, const std::string& tag, Vec3 pos,
                       float scale, Transform* parent) {
-    GameObject& o = kit::Sprite(e, name, picture, pos, scale, parent, kUi, 2);
+    GameObject& o = kit::positional::Sprite(e, name, picture, pos, scale, parent, kUi, 2);
     o.SetTag(tag);
     o.SetLayer(kCapaBotonesNido);
-    kit::CircleArea(o, 0.72f);  // the picture is 1.4-1.5 across: a touch area of at least 1.6 on screen
+    kit::positional::CircleArea(o, 0.72f);  // the picture is 1.4-1.5 across: a touch area of at least 1.6 on screen
     return o;
 }
 
@@ -278,22 +278,22 @@ GameObject& BotonNido(Engine& e, const std::string& name, const std::string& pic
 Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOut) {
     const TemaNido& t = kTemas[static_cast<size_t>(tema)];
     Nidos set;
-    GameObject& raiz = kit::Empty(e, t.nombre, {}, padre);
+    GameObject& raiz = kit::positional::Empty(e, t.nombre, {}, padre);
     set._objetoPadre = &raiz;
     Transform* r = &raiz.transform();
     Nido& n = set._nido;
 
-    kit::Sprite(e, "FondoNido", t.fondo, t.posFondo, 1.f, r, kJuego, kOrdenFondoNido);
-    kit::Sprite(e, "FrenteNido", t.frente, t.posFrente, 1.f, r, kJuego, kOrdenFrenteNido);
+    kit::positional::Sprite(e, "FondoNido", t.fondo, t.posFondo, 1.f, r, kJuego, kOrdenFondoNido);
+    kit::positional::Sprite(e, "FrenteNido", t.frente, t.posFrente, 1.f, r, kJuego, kOrdenFrenteNido);
 
     // The nest's area: the holder sits so that the area lands at kAlturaNido once the game lifts it to 3.2.
-    GameObject& porta = kit::Empty(e, "PortaNido", {0, kAlturaPortaNido, 0}, r);
-    GameObject& area = kit::Empty(e, "ColliderNido", {t.xArea, 0, 0}, &porta.transform());
+    GameObject& porta = kit::positional::Empty(e, "PortaNido", {0, kAlturaPortaNido, 0}, r);
+    GameObject& area = kit::positional::Empty(e, "ColliderNido", {t.xArea, 0, 0}, &porta.transform());
     area.SetTag("Nido1");
-    n._colliderNido = &kit::BoxArea(area, {4.8f, 3.0f}, {-t.xArea, -0.8f}, true);
+    n._colliderNido = &kit::positional::BoxArea(area, {4.8f, 3.0f}, {-t.xArea, -0.8f}, true);
 
     // The exercise and its question mark, side by side on the front's plate.
-    GameObject& fila = kit::Empty(e, "Enunciado", {0, t.plaqueta, 0}, r);
+    GameObject& fila = kit::positional::Empty(e, "Enunciado", {0, t.plaqueta, 0}, r);
     auto& filaTextos = fila.AddComponent<FilaTextos>();
     const Color oscuro = Color::Hex(kit::kOutline);
     GameObject& operacion = Etiqueta(e, "TextoOperacion", "", {0, 0, 0}, 1.1f, &fila.transform(), oscuro, kJuego, 3);
@@ -306,7 +306,8 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     filaTextos.textos = {n._textoOperacion, n._interrogacion};
 
     // The count, on a badge in the nest colour.
-    GameObject& fondoCantidad = kit::Sprite(e, "FondoCantidad", "contar_count_badge", kPosCantidad, 1.f, r, kJuego, 1);
+    GameObject& fondoCantidad =
+        kit::positional::Sprite(e, "FondoCantidad", "contar_count_badge", kPosCantidad, 1.f, r, kJuego, 1);
     n._fondoCantidad = fondoCantidad.GetComponent<SpriteRenderer>();
     n._fondoCantidad->color = kTintes[kColorTutorial];
     GameObject& cantidad =
@@ -316,16 +317,18 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     n._textoCantidad->outlineWidth = 0.07f;
 
     GameObject& acierto =
-        kit::Sprite(e, "FeedbackPositivo", "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, r, kFx, 5);
+        kit::positional::Sprite(e, "FeedbackPositivo", "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, r, kFx, 5);
     acierto.transform().SetLocalScale({0, 0, 1});
     n._feedbackPositivo = &acierto.AddComponent<Animator>();
     n._feedbackPositivo->controller = ControladorAcierto();
-    GameObject& error = kit::Sprite(e, "FeedbackNegativo", "cross", kPosCantidad + Vec3{0, 0.05f, 0}, 1.f, r, kFx, 6);
+    GameObject& error =
+        kit::positional::Sprite(e, "FeedbackNegativo", "cross", kPosCantidad + Vec3{0, 0.05f, 0}, 1.f, r, kFx, 6);
     error.transform().SetLocalScale({0, 0, 1});
     n._feedbackNegativo = &error.AddComponent<Animator>();
     n._feedbackNegativo->controller = ControladorError();
 
-    GameObject& muestra = kit::Sprite(e, "MuestraColor", "contar_sample_blue", kPosMuestra, 1.1f, r, kJuego, 2);
+    GameObject& muestra =
+        kit::positional::Sprite(e, "MuestraColor", "contar_sample_blue", kPosMuestra, 1.1f, r, kJuego, 2);
     n._muestraColor = muestra.GetComponent<SpriteRenderer>();
     for (size_t c = 0; c < 4; ++c) {
         set.VariantesColor[c] = e.assets().GetSprite(std::string("contar_sample_") + kColores[c]);
@@ -333,11 +336,12 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     }
 
     // The mother: a body the nest colour tints and a face that keeps its own colours.
-    GameObject& madre = kit::Empty(e, "Madre", kPosMadre, r);
-    GameObject& cuerpo = kit::Sprite(e, "Cuerpo", "contar_mother_body", {}, 0.9f, &madre.transform(), kJuego, 1);
+    GameObject& madre = kit::positional::Empty(e, "Madre", kPosMadre, r);
+    GameObject& cuerpo =
+        kit::positional::Sprite(e, "Cuerpo", "contar_mother_body", {}, 0.9f, &madre.transform(), kJuego, 1);
     n._madre = cuerpo.GetComponent<SpriteRenderer>();
     n._madre->color = kTintes[kColorTutorial];
-    kit::Sprite(e, "Cara", t.cara, {}, 0.9f, &madre.transform(), kJuego, 2);
+    kit::positional::Sprite(e, "Cara", t.cara, {}, 0.9f, &madre.transform(), kJuego, 2);
     madre.AddComponent<Animator>().controller = ControladorMadre();
     madreOut = &madre;
 
@@ -346,7 +350,7 @@ Nidos ConstruirNidos(Engine& e, int tema, Transform* padre, GameObject*& madreOu
     n._botonComprobar->controller = ControladorBoton();
     BotonNido(e, "BotonSoltar", "contar_button_fly_away", "SoltarNido1", kPosBotonSoltar, 1.05f, r);
 
-    GameObject& dedo = kit::Sprite(e, "Dedo", "hint_finger", kPosDedo, 1.f, r, kUi, 4);
+    GameObject& dedo = kit::positional::Sprite(e, "Dedo", "hint_finger", kPosDedo, 1.f, r, kUi, 4);
     n._spriteDedo = dedo.GetComponent<SpriteRenderer>();
     n._spriteDedo->SetEnabled(false);
     dedo.AddComponent<Animator>().controller = ControladorDedo(kPosDedo);
@@ -495,13 +499,14 @@ void PiezasTutorial(Engine& e, Transform* nivel) {
     for (auto [nombre, orden] :
          {std::pair{kPajaroTutorial, PajaroContar::kOrdenAgarrado}, std::pair{kNidoTutorial1, 1 - 80},
           std::pair{kNidoTutorial2, 2 - 80}, std::pair{kNidoTutorial3, 3 - 80}})
-        kit::Sprite(e, nombre, PajaroImagen(0, kColorTutorial, 1), {12, 0, 0}, 1.f, nivel, kJuego, orden)
+        kit::positional::Sprite(e, nombre, PajaroImagen(0, kColorTutorial, 1), {12, 0, 0}, 1.f, nivel, kJuego, orden)
             .SetActive(false);
-    kit::Sprite(e, kManoTutorial, "hint_finger", {9, -2, 0}, 1.f, nivel, kUi, 20).SetActive(false);
-    kit::Sprite(e, kBienTutorial, "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, nivel, kFx, 5).SetActive(false);
-    GameObject& saltar = kit::Sprite(e, kSaltar, "button_skip", kPosSaltar, 1.1f, nivel, kUi, 5);
+    kit::positional::Sprite(e, kManoTutorial, "hint_finger", {9, -2, 0}, 1.f, nivel, kUi, 20).SetActive(false);
+    kit::positional::Sprite(e, kBienTutorial, "tick", kPosCantidad + Vec3{0.55f, 0.6f, 0}, 1.f, nivel, kFx, 5)
+        .SetActive(false);
+    GameObject& saltar = kit::positional::Sprite(e, kSaltar, "button_skip", kPosSaltar, 1.1f, nivel, kUi, 5);
     saltar.SetLayer(Capas::Botones);
-    kit::CircleArea(saltar, 0.7f);
+    kit::positional::CircleArea(saltar, 0.7f);
     saltar.AddComponent<SkipTutorialContar>();
 }
 
@@ -509,11 +514,11 @@ void PiezasTutorial(Engine& e, Transform* nivel) {
 
 void BuildContarScene(Engine& e) {
     kit::Camera(e);
-    kit::Sprite(e, "Cielo", "contar_sky_meadow", {0, 0, 5}, 1.f, nullptr, "Fondo", 0);
-    kit::Empty(e, "PadrePajaros");
+    kit::positional::Sprite(e, "Cielo", "contar_sky_meadow", {0, 0, 5}, 1.f, nullptr, "Fondo", 0);
+    kit::positional::Empty(e, "PadrePajaros");
 
     // The manager's object carries the level animator; what it animates hangs below it.
-    GameObject& nivel = kit::Empty(e, "ContarManager");
+    GameObject& nivel = kit::positional::Empty(e, "ContarManager");
     nivel.AddComponent<Animator>().controller = ControladorNivel(e);
     auto& m = nivel.AddComponent<ContarManager>();
     PiezasTutorial(e, &nivel.transform());
@@ -528,7 +533,7 @@ void BuildContarScene(Engine& e) {
     m._mascaraPajaros = LayerMask(kCapaPajaros);
     m._mascaraBotonesNidos = LayerMask(kCapaBotonesNido);
 
-    GameObject& nidos = kit::Empty(e, "Nidos", {0, kPosNidosVisible, 0});
+    GameObject& nidos = kit::positional::Empty(e, "Nidos", {0, kPosNidosVisible, 0});
     auto& aparicion = nidos.AddComponent<AparicionNidos>();
     aparicion.posVisible = kPosNidosVisible;
     aparicion.posInvisible = kPosNidosInvisible;
@@ -545,7 +550,8 @@ void BuildContarScene(Engine& e) {
     GameObject& resultado = BuildResultDisplay(e, kPosResultado);
     m._muestraResultado = resultado.GetComponent<MuestraResultado>();
 
-    if (JugadorAutomatico(e)) kit::Empty(e, "JugadorAutomaticoContar").AddComponent<JugadorAutomaticoContar>();
+    if (JugadorAutomatico(e))
+        kit::positional::Empty(e, "JugadorAutomaticoContar").AddComponent<JugadorAutomaticoContar>();
 }
 
 }  // namespace tiko

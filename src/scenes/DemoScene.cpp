@@ -19,12 +19,12 @@ namespace {
 
 GameObject& SpriteObject(Engine& e, const std::string& name, const std::string& picture, Vec3 pos, float scale = 1.f,
                          Transform* parent = nullptr) {
-    return kit::Sprite(e, name, picture, pos, scale, parent);
+    return kit::positional::Sprite(e, name, picture, pos, scale, parent);
 }
 
 GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos,
                   const std::string& font = "default") {
-    GameObject& o = kit::Label(e, name, text, pos, 0.55f);
+    GameObject& o = kit::positional::Label(e, name, text, pos, 0.55f);
     o.GetComponent<TextMesh>()->font = e.assets().GetFont(font);
     return o;
 }

@@ -40,17 +40,18 @@ namespace {
 
 void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
                bool abrirEscenarios) {
-    kit::Camera(e, rt::Color::Hex(fondo));
+    kit::positional::Camera(e, rt::Color::Hex(fondo));
     e.CreateObject("InputManager").AddComponent<InputManager>();
-    kit::Sprite(e, "Panel", "menu_panel_placeholder", {1.6f, 0.6f, 1}, 1.f, nullptr, "Fondo");
-    kit::Sprite(e, "Tiko", pose, {-5.4f, -0.8f, 0}, 1.4f, nullptr, "Juego");
+    kit::positional::Sprite(e, "Panel", "menu_panel_placeholder", {1.6f, 0.6f, 1}, 1.f, nullptr, "Fondo");
+    kit::positional::Sprite(e, "Tiko", pose, {-5.4f, -0.8f, 0}, 1.4f, nullptr, "Juego");
     rt::GameObject& etiqueta =
-        kit::Label(e, "Texto", texto, {1.6f, 0.6f, 0}, 0.7f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
+        kit::positional::Label(e, "Texto", texto, {1.6f, 0.6f, 0}, 0.7f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
     etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
     etiqueta.AddComponent<Localizator>();
-    rt::GameObject& volver = kit::Sprite(e, "BotonVolver", "button_home", {1.6f, -3.1f, 0}, 1.1f, nullptr, "UI", 5);
+    rt::GameObject& volver =
+        kit::positional::Sprite(e, "BotonVolver", "button_home", {1.6f, -3.1f, 0}, 1.1f, nullptr, "UI", 5);
     volver.SetLayer(Capas::Botones);
-    kit::CircleArea(volver, 0.7f);
+    kit::positional::CircleArea(volver, 0.7f);
     volver.AddComponent<GamePlaceholderScene>().AbrirEscenarios = abrirEscenarios;
 }
 

@@ -48,7 +48,7 @@ SpriteRef SpriteBlanco(Engine& e) {
 GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size,
                      Transform* parent, Color color = Color::Hex(kit::kOutline), bool traducir = false,
                      int order = 10) {
-    GameObject& o = kit::Label(e, name, text, pos, size, parent, color, kCapaVentanas, order);
+    GameObject& o = kit::positional::Label(e, name, text, pos, size, parent, color, kCapaVentanas, order);
     if (traducir) o.AddComponent<Localizator>();
     return o;
 }
@@ -66,15 +66,15 @@ GameObject& Titulo(Engine& e, const std::string& name, const std::string& key, V
 template <class B>
 B& Boton(Engine& e, const std::string& name, const std::string& picture, Vec3 pos, float scale, Transform* parent,
          const std::string& capa = kCapaVentanas, int order = 5) {
-    GameObject& o = kit::Sprite(e, name, picture, pos, scale, parent, capa, order);
+    GameObject& o = kit::positional::Sprite(e, name, picture, pos, scale, parent, capa, order);
     o.SetLayer(Capas::Botones);
-    kit::CircleArea(o, 0.7f);  // 1.4 units of the picture: at least 1.2 world units on screen
+    kit::positional::CircleArea(o, 0.7f);  // 1.4 units of the picture: at least 1.2 world units on screen
     return o.AddComponent<B>();
 }
 
 // The dim veil behind a window: it also keeps taps from the game beneath while the window is up.
 GameObject& Velo(Engine& e, const SpriteRef& blanco, Transform* parent) {
-    GameObject& o = kit::Empty(e, "Velo", {0, 0, 0}, parent);
+    GameObject& o = kit::positional::Empty(e, "Velo", {0, 0, 0}, parent);
     o.transform().SetLocalScale({26, 15, 1});
     auto& sr = o.AddComponent<SpriteRenderer>();
     sr.sprite = blanco;
@@ -82,7 +82,7 @@ GameObject& Velo(Engine& e, const SpriteRef& blanco, Transform* parent) {
     sr.sortingLayer = kCapaVentanas;
     sr.sortingOrder = 0;
     o.SetLayer(Capas::Botones);
-    kit::BoxArea(o, {1, 1}).SetEnabled(false);
+    kit::positional::BoxArea(o, {1, 1}).SetEnabled(false);
     o.AddComponent<BotonSumar>()._entrada = "";  // handles every tap, does nothing
     return o;
 }
@@ -132,7 +132,7 @@ ControllerPtr ControladorVentana() {
 }
 
 GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& quitScene) {
-    GameObject& ventana = kit::Empty(e, "VentanaPausa");
+    GameObject& ventana = kit::positional::Empty(e, "VentanaPausa");
     auto& anim = ventana.AddComponent<Animator>();
     anim.controller = ControladorVentana();
     // It opens while the game's clock is being stopped, and closes before it runs again.
@@ -140,7 +140,7 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
     Transform* raiz = &ventana.transform();
 
     Velo(e, blanco, raiz);
-    GameObject& panel = kit::Sprite(e, "Panel", "panel_pause", {0, 0.2f, 0}, 1.f, raiz, kCapaVentanas, 1);
+    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_pause", {0, 0.2f, 0}, 1.f, raiz, kCapaVentanas, 1);
     Transform* p = &panel.transform();
     Titulo(e, "TituloPausa", "Pausa", {0, 1.9f, 0}, 0.6f, p);
     Boton<BotonPausa>(e, "BotonContinuar", "button_resume", {-1.5f, -0.35f, 0}, 1.5f, p).Pausar = false;
@@ -154,21 +154,21 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
 // ------------------------------------------------------------------ end panels
 
 GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
-    GameObject& grupo = kit::Empty(e, "BienTotal", {}, nivel);
+    GameObject& grupo = kit::positional::Empty(e, "BienTotal", {}, nivel);
     Velo(e, blanco, &grupo.transform());
-    GameObject& panel =
-        kit::Sprite(e, "Panel", "panel_win", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
+    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_win", {0, kFueraDePantalla, 0}, 1.f,
+                                                &grupo.transform(), kCapaVentanas, 1);
     Transform* p = &panel.transform();
     Titulo(e, "TituloVictoria", "¡Muy bien!", {0, 2.18f, 0}, 0.6f, p);
     const Vec3 huecos[3] = {{-1.5f, 0.85f, 0}, {0, 1.03f, 0}, {1.5f, 0.85f, 0}};
     for (int i = 0; i < 3; ++i)
-        kit::Sprite(e, "Estrella" + std::to_string(i + 1), "star", huecos[i], 0.f, p, kCapaVentanas, 3);
+        kit::positional::Sprite(e, "Estrella" + std::to_string(i + 1), "star", huecos[i], 0.f, p, kCapaVentanas, 3);
     Etiqueta(e, "TextoTiempo", "Tiempo", {-1.05f, -0.56f, 0}, 0.5f, p, Color::Hex(kit::kOutline), true);
     Etiqueta(e, "Minutos", "0", {0.82f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
     Etiqueta(e, "DosPuntos", ":", {0.95f, -0.5f, 0}, 0.8f, p);
     Etiqueta(e, "Segundos", "00", {1.08f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor =
         TextAnchor::MiddleLeft;
-    kit::Sprite(e, "IconoEstrella", "star", {-0.6f, -1.72f, 0}, 0.75f, p, kCapaVentanas, 3);
+    kit::positional::Sprite(e, "IconoEstrella", "star", {-0.6f, -1.72f, 0}, 0.75f, p, kCapaVentanas, 3);
     Etiqueta(e, "NumeroEstrellas", "0", {0.35f, -1.72f, 0}, 0.8f, p);
     auto& boton = Boton<BotonVictoria>(e, "BotonVictoria", "button_play", {0, -3.f, 0}, 0.f, p);
     boton._escena = escena;
@@ -176,22 +176,22 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, 
 }
 
 GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
-    GameObject& grupo = kit::Empty(e, "PartidaPerdida", {}, nivel);
+    GameObject& grupo = kit::positional::Empty(e, "PartidaPerdida", {}, nivel);
     Velo(e, blanco, &grupo.transform());
-    GameObject& panel =
-        kit::Sprite(e, "Panel", "panel_lose", {0, kFueraDePantalla, 0}, 1.f, &grupo.transform(), kCapaVentanas, 1);
+    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_lose", {0, kFueraDePantalla, 0}, 1.f,
+                                                &grupo.transform(), kCapaVentanas, 1);
     Transform* p = &panel.transform();
     Etiqueta(e, "TituloDerrota", "¡Casi!", {0, 0.14f, 0}, 0.8f, p, Color::Hex(kit::kOutline), true);
     for (int i = 0; i < 3; ++i)
-        kit::Sprite(e, "Corazon" + std::to_string(i + 1), "life", {-0.9f + 0.9f * static_cast<float>(i), -1.12f, 0},
-                    0.9f, p, kCapaVentanas, 3);
-    kit::Sprite(e, "Tiko", "tiko_wave", {-3.2f, -1.75f, 0}, 0.f, p, kCapaVentanas, 4);
+        kit::positional::Sprite(e, "Corazon" + std::to_string(i + 1), "life",
+                                {-0.9f + 0.9f * static_cast<float>(i), -1.12f, 0}, 0.9f, p, kCapaVentanas, 3);
+    kit::positional::Sprite(e, "Tiko", "tiko_wave", {-3.2f, -1.75f, 0}, 0.f, p, kCapaVentanas, 4);
     Boton<BotonVolver>(e, "BotonVolver", "button_home", {0, -3.f, 0}, 0.f, p)._escena = escena;
     return grupo;
 }
 
 GameObject& Transicion(Engine& e, Transform* nivel) {
-    GameObject& o = kit::Empty(e, "Transicion", {}, nivel);
+    GameObject& o = kit::positional::Empty(e, "Transicion", {}, nivel);
     auto& f = o.AddComponent<Fundido>();
     f.FadeColor = kColorTransicion;
     f.Alpha = 1.f;  // the level opens out of the colour the previous scene left on screen
@@ -263,7 +263,7 @@ LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const Leve
     anim->controller = controlador;
 
     parts.input = e.FindObjectOfType<InputManager>(true);
-    if (!parts.input) parts.input = &kit::Empty(e, "InputManager").AddComponent<InputManager>();
+    if (!parts.input) parts.input = &kit::positional::Empty(e, "InputManager").AddComponent<InputManager>();
 
     const SpriteRef blanco = SpriteBlanco(e);
     Transform* nivel = &managerObject.transform();
@@ -279,24 +279,26 @@ LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const Leve
 // ------------------------------------------------------------------ lives and result
 
 GameObject& BuildLives(Engine& e, Vec3 position, Transform* parent) {
-    GameObject& grupo = kit::Empty(e, "Vidas", position, parent);
+    GameObject& grupo = kit::positional::Empty(e, "Vidas", position, parent);
     auto& vidas = grupo.AddComponent<Vidas>();
     for (int i = 0; i < 3; ++i) {
-        GameObject& icono = kit::Sprite(e, "Vida" + std::to_string(i + 1), "life",
-                                        {0.95f * static_cast<float>(i), 0, 0}, 1.1f, &grupo.transform(), kCapaHud, 4);
+        GameObject& icono =
+            kit::positional::Sprite(e, "Vida" + std::to_string(i + 1), "life", {0.95f * static_cast<float>(i), 0, 0},
+                                    1.1f, &grupo.transform(), kCapaHud, 4);
         vidas._vidas.push_back(&icono.AddComponent<Vida>());
     }
     return grupo;
 }
 
 GameObject& BuildResultDisplay(Engine& e, Vec3 position, Transform* parent) {
-    GameObject& o = kit::Empty(e, "MuestraResultado", position, parent);
+    GameObject& o = kit::positional::Empty(e, "MuestraResultado", position, parent);
     o.transform().SetLocalScale({0, 0, 1});
-    GameObject& texto = kit::Label(e, "Texto", "", {0, 0, 0}, 1.1f, &o.transform(), Color::White(), "FX", 10);
+    GameObject& texto =
+        kit::positional::Label(e, "Texto", "", {0, 0, 0}, 1.1f, &o.transform(), Color::White(), "FX", 10);
     auto* t = texto.GetComponent<TextMesh>();
     t->outlineColor = Color::Hex(kit::kOutline);
     t->outlineWidth = 0.08f;
-    kit::Sprite(e, "Tick", "tick", {0, 1.25f, 0}, 1.f, &o.transform(), "FX", 11);
+    kit::positional::Sprite(e, "Tick", "tick", {0, 1.25f, 0}, 1.f, &o.transform(), "FX", 11);
 
     auto oculto = AnimationClip::Make("ResultadoOculto", 0.1f);
     oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});

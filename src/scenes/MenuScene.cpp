@@ -92,17 +92,17 @@ constexpr Idioma kIdiomas[] = {
 GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& entrada, const std::string& dibujo,
                       Vec3 pos, float escala, Transform* padre, float radio = 0.7f, const std::string& capa = "UI",
                       int orden = 5) {
-    GameObject& o = kit::Sprite(e, nombre, dibujo, pos, escala, padre, capa, orden);
+    GameObject& o = kit::positional::Sprite(e, nombre, dibujo, pos, escala, padre, capa, orden);
     o.SetLayer(Capas::Botones);
     o.AddComponent<BotonEntrada>().Entrada = entrada;
-    kit::CircleArea(o, radio);
+    kit::positional::CircleArea(o, radio);
     return o;
 }
 
 GameObject& Texto(Engine& e, const std::string& nombre, const std::string& clave, Vec3 pos, float tamano,
                   Transform* padre, const std::string& capa, int orden, Color color = Color::Hex(kit::kOutline),
                   bool traducir = true) {
-    GameObject& o = kit::Label(e, nombre, clave, pos, tamano, padre, color, capa, orden);
+    GameObject& o = kit::positional::Label(e, nombre, clave, pos, tamano, padre, color, capa, orden);
     if (traducir) o.AddComponent<Localizator>();
     return o;
 }
@@ -137,21 +137,21 @@ void ClipsPanel(AnimatorController& c, const std::string& ruta) {
 // ---- the main screen
 
 void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
-    GameObject& pantalla = kit::Empty(e, "PantallaPrincipal", {kPrincipal, 0, 0}, raiz);
+    GameObject& pantalla = kit::positional::Empty(e, "PantallaPrincipal", {kPrincipal, 0, 0}, raiz);
     Transform* p = &pantalla.transform();
 
     // Sky strips are widened by repeating them, not by stretching one strip over the screen.
     GameObject& cieloPrincipal =
-        kit::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
+        kit::positional::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
     cieloPrincipal.transform().SetLocalScale({30, kCieloAlto, 1});
     cieloPrincipal.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
-    kit::Sprite(e, "NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, p, "Fondo", 1);
-    kit::Sprite(e, "NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, p, "Fondo", 1);
-    kit::Sprite(e, "SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, p, "Fondo", 2);
-    kit::Sprite(e, "Titulo", "menu_title", {0.2f, 2.75f, 0}, 1.05f, p, "Default", 0);
+    kit::positional::Sprite(e, "NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, p, "Fondo", 1);
+    kit::positional::Sprite(e, "NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, p, "Fondo", 1);
+    kit::positional::Sprite(e, "SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, p, "Fondo", 2);
+    kit::positional::Sprite(e, "Titulo", "menu_title", {0.2f, 2.75f, 0}, 1.05f, p, "Default", 0);
 
     // Tiko bobs gently and now and then laughs.
-    GameObject& tiko = kit::Sprite(e, "Tiko", "tiko_neutral", {-3.4f, -1.1f, 0}, 1.3f, p, "Juego", 0);
+    GameObject& tiko = kit::positional::Sprite(e, "Tiko", "tiko_neutral", {-3.4f, -1.1f, 0}, 1.3f, p, "Juego", 0);
     auto respirar = AnimationClip::Make("Neutro", 4.f, true);
     respirar->Key("", Property::PositionY,
                   {{0, -1.1f, Interpolation::Smooth},
@@ -167,11 +167,12 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     tiko.AddComponent<Animator>().controller = tikoAnim;
 
     // The play button breathes to invite a tap.
-    GameObject& play = kit::Empty(e, "BotonPlay", {3.0f, -0.5f, 0}, p);
+    GameObject& play = kit::positional::Empty(e, "BotonPlay", {3.0f, -0.5f, 0}, p);
     play.SetLayer(Capas::Botones);
     play.AddComponent<BotonEntrada>().Entrada = "Play";
-    kit::CircleArea(play, 1.15f);
-    GameObject& dibujoPlay = kit::Sprite(e, "DibujoPlay", "button_play", {}, 1.65f, &play.transform(), "UI", 5);
+    kit::positional::CircleArea(play, 1.15f);
+    GameObject& dibujoPlay =
+        kit::positional::Sprite(e, "DibujoPlay", "button_play", {}, 1.65f, &play.transform(), "UI", 5);
     auto latido = AnimationClip::Make("Latido", 1.6f, true);
     latido->Key("", Property::ScaleXY,
                 {{0, 1.65f, Interpolation::Smooth}, {0.8f, 1.78f, Interpolation::Smooth}, {1.6f, 1.65f}});
@@ -180,17 +181,19 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     dibujoPlay.AddComponent<Animator>().controller = latidoAnim;
 
     // The level button, with one, two or three stars for the level.
-    GameObject& nivel = kit::Sprite(e, "BotonNivel", "menu_level_button", {3.0f, -3.0f, 0}, 1.05f, p, "UI", 5);
+    GameObject& nivel =
+        kit::positional::Sprite(e, "BotonNivel", "menu_level_button", {3.0f, -3.0f, 0}, 1.05f, p, "UI", 5);
     menu.BotonNivel = &nivel;
     nivel.SetLayer(Capas::Botones);
     nivel.AddComponent<BotonEntrada>().Entrada = "cambiarNivel";
-    kit::BoxArea(nivel, {4.f, 1.4f});
+    kit::positional::BoxArea(nivel, {4.f, 1.4f});
     Texto(e, "IndicadorNivel", TextosJuego::Basico, {0.2f, 0.02f, 0}, 0.4f, &nivel.transform(), "UI", 8);
     const char* estrellas[] = {"★", "★★", "★★★"};
     const char* etiquetas[] = {"ElementosBasicos", "ElementosIntermedios", "ElementosDificiles"};
     for (int i = 0; i < 3; ++i) {
-        GameObject& pips = kit::Label(e, std::string("EstrellasNivel") + std::to_string(i), estrellas[i],
-                                      {0.35f, 0.9f, 0}, 0.5f, &nivel.transform(), Color::Hex("#ffc300"), "UI", 8);
+        GameObject& pips =
+            kit::positional::Label(e, std::string("EstrellasNivel") + std::to_string(i), estrellas[i], {0.35f, 0.9f, 0},
+                                   0.5f, &nivel.transform(), Color::Hex("#ffc300"), "UI", 8);
         pips.SetTag(etiquetas[i]);
         Contorno(pips, 0.04f);
     }
@@ -204,11 +207,11 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
         configAnim->Transition({desde, "Abierto", {{"Cambiar", ConditionMode::If, 0}}});
     configAnim->Transition({"Abierto", "Cerrado", {{"Cambiar", ConditionMode::If, 0}}});
     config.AddComponent<Animator>().controller = configAnim;
-    GameObject& panelConfig = kit::Empty(e, "PanelConfig", {6.75f, -3.85f, 0}, &config.transform());
+    GameObject& panelConfig = kit::positional::Empty(e, "PanelConfig", {6.75f, -3.85f, 0}, &config.transform());
     panelConfig.transform().SetLocalScale({0, 0, 1});
     Transform* pc = &panelConfig.transform();
-    kit::Sprite(e, "FondoConfig", "menu_panel_settings", {}, 1.f, pc, "UI", 20);
-    kit::Sprite(e, "IconoConfig", "button_settings", {0, 2.55f, 0}, 0.6f, pc, "UI", 22);
+    kit::positional::Sprite(e, "FondoConfig", "menu_panel_settings", {}, 1.f, pc, "UI", 20);
+    kit::positional::Sprite(e, "IconoConfig", "button_settings", {0, 2.55f, 0}, 0.6f, pc, "UI", 22);
     GameObject& audio =
         BotonMenu(e, "BotonAudio", "audio-config", "button_sound_on", {-2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
     GameObject& textoAudio =
@@ -226,20 +229,20 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
     BotonMenu(e, "CerrarConfig", "atras-config", "button_back", {3.75f, 2.45f, 0}, 0.95f, pc, 0.7f, "UI", 24);
 
     // Language, top right: the button shows the flag of the language in use.
-    GameObject& idioma = kit::Sprite(e, "BotonIdioma", "flag_es", {6.6f, 3.5f, 0}, 1.f, p, "UI", 5);
+    GameObject& idioma = kit::positional::Sprite(e, "BotonIdioma", "flag_es", {6.6f, 3.5f, 0}, 1.f, p, "UI", 5);
     idioma.SetLayer(Capas::Botones);
     idioma.AddComponent<BotonEntrada>().Entrada = "idioma";
-    kit::BoxArea(idioma, {1.75f, 1.3f});
+    kit::positional::BoxArea(idioma, {1.75f, 1.3f});
     auto idiomaAnim = std::make_shared<AnimatorController>();
     ClipsPanel(*idiomaAnim, "PanelIdiomas");
     idiomaAnim->OnBool("Oculto", "Mostrando", true, "Abierto");
     idiomaAnim->OnBool("Cerrado", "Mostrando", true, "Abierto");
     idiomaAnim->OnBool("Abierto", "Mostrando", false, "Cerrado");
     idioma.AddComponent<Animator>().controller = idiomaAnim;
-    GameObject& panelIdiomas = kit::Empty(e, "PanelIdiomas", {-6.6f, -3.9f, 0}, &idioma.transform());
+    GameObject& panelIdiomas = kit::positional::Empty(e, "PanelIdiomas", {-6.6f, -3.9f, 0}, &idioma.transform());
     panelIdiomas.transform().SetLocalScale({0, 0, 1});
     Transform* pi = &panelIdiomas.transform();
-    kit::Sprite(e, "FondoIdiomas", "menu_panel_languages", {}, 1.f, pi, "UI", 20);
+    kit::positional::Sprite(e, "FondoIdiomas", "menu_panel_languages", {}, 1.f, pi, "UI", 20);
     Contorno(Texto(e, "TituloIdiomas", TextosJuego::Idioma, {0, 2.7f, 0}, 0.6f, pi, "UI", 23, kBlanco));
     BotonMenu(e, "CerrarIdiomas", "idioma", "button_back", {6.2f, 2.65f, 0}, 0.95f, pi, 0.7f, "UI", 24);
     auto asia = e.assets().GetFont("asia");
@@ -247,13 +250,13 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
         const Idioma& id = kIdiomas[i];
         const float x = -5.7f + 1.9f * static_cast<float>(i % 7);
         const float y = i < 7 ? 0.95f : -1.55f;
-        GameObject& bandera = kit::Sprite(e, std::string("Bandera_") + id.codigo, std::string("flag_") + id.codigo,
-                                          {x, y, 0}, 1.f, pi, "UI", 22);
+        GameObject& bandera = kit::positional::Sprite(e, std::string("Bandera_") + id.codigo,
+                                                      std::string("flag_") + id.codigo, {x, y, 0}, 1.f, pi, "UI", 22);
         bandera.SetLayer(Capas::Botones);
         bandera.AddComponent<BotonIdioma>().Idioma = id.codigo;
-        kit::BoxArea(bandera, {1.8f, 1.9f}, {0, -0.3f});
-        GameObject& nombre = kit::Label(e, std::string("NombreIdioma_") + id.codigo, id.nombre, {x, y - 0.9f, 0}, 0.3f,
-                                        pi, Color::Hex(kit::kOutline), "UI", 23);
+        kit::positional::BoxArea(bandera, {1.8f, 1.9f}, {0, -0.3f});
+        GameObject& nombre = kit::positional::Label(e, std::string("NombreIdioma_") + id.codigo, id.nombre,
+                                                    {x, y - 0.9f, 0}, 0.3f, pi, Color::Hex(kit::kOutline), "UI", 23);
         if (id.asia && asia) nombre.GetComponent<TextMesh>()->font = asia;
     }
 
@@ -264,22 +267,23 @@ void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
 // ---- the age keypad
 
 void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
-    GameObject& pantalla = kit::Empty(e, "PantallaSeleccionaEdad", {kPrincipal, 0, 0}, raiz);
+    GameObject& pantalla = kit::positional::Empty(e, "PantallaSeleccionaEdad", {kPrincipal, 0, 0}, raiz);
     auto c = std::make_shared<AnimatorController>();
     ClipsEmergente(*c, "ContenidoEdad", "Oculta", "Aparecer", "Ocultar");
     c->OnTrigger("AparecerPantallaEdad", "Aparecer").OnTrigger("OcultarPantallaEdad", "Ocultar");
     pantalla.AddComponent<Animator>().controller = c;
 
-    GameObject& contenido = kit::Empty(e, "ContenidoEdad", {0, -0.2f, 0}, &pantalla.transform());
+    GameObject& contenido = kit::positional::Empty(e, "ContenidoEdad", {0, -0.2f, 0}, &pantalla.transform());
     contenido.transform().SetLocalScale({0, 0, 1});
     Transform* k = &contenido.transform();
-    kit::Sprite(e, "FondoEdad", "menu_panel_age", {}, 1.f, k, "UI", 30);
+    kit::positional::Sprite(e, "FondoEdad", "menu_panel_age", {}, 1.f, k, "UI", 30);
     Contorno(Texto(e, "TituloEdad", TextosJuego::CuantosAnos, {0, 3.45f, 0}, 0.62f, k, "UI", 33, kBlanco));
 
     // The display, the cursor and the play key on the left.
-    kit::Sprite(e, "PantallaNumero", "menu_display", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 32);
-    kit::Label(e, "TextoNumeroAnos", "", {-3.3f, 1.2f, 0}, 1.5f, k, Color::Hex(kit::kOutline), "UI", 34);
-    GameObject& cursor = kit::Sprite(e, "IndicadorParpadeante", "menu_cursor", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 34);
+    kit::positional::Sprite(e, "PantallaNumero", "menu_display", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 32);
+    kit::positional::Label(e, "TextoNumeroAnos", "", {-3.3f, 1.2f, 0}, 1.5f, k, Color::Hex(kit::kOutline), "UI", 34);
+    GameObject& cursor =
+        kit::positional::Sprite(e, "IndicadorParpadeante", "menu_cursor", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 34);
     auto parpadeo = AnimationClip::Make("Parpadeo", 1.f, true);
     parpadeo->Key("", Property::ColorA,
                   {{0, 1, Interpolation::Smooth}, {0.5f, 0.15f, Interpolation::Smooth}, {1.f, 1}});
@@ -287,11 +291,11 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
     parpadeoAnim->State("Parpadeo", parpadeo);
     cursor.AddComponent<Animator>().controller = parpadeoAnim;
 
-    GameObject& playEdad = kit::Empty(e, "BotonPlayEdad", {-3.3f, -1.15f, 0}, k);
+    GameObject& playEdad = kit::positional::Empty(e, "BotonPlayEdad", {-3.3f, -1.15f, 0}, k);
     playEdad.SetLayer(Capas::Botones);
     playEdad.AddComponent<BotonEntrada>().Entrada = "PlayEdad";
-    kit::CircleArea(playEdad, 0.85f).SetEnabled(false);
-    kit::Sprite(e, "BotonPlayEdadSprite", "button_play", {}, 1.25f, &playEdad.transform(), "UI", 34)
+    kit::positional::CircleArea(playEdad, 0.85f).SetEnabled(false);
+    kit::positional::Sprite(e, "BotonPlayEdadSprite", "button_play", {}, 1.25f, &playEdad.transform(), "UI", 34)
         .GetComponent<SpriteRenderer>()
         ->SetEnabled(false);
 
@@ -309,11 +313,12 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
         {TextosJuego::Dificil, "8+", -1.2f, &menu.SeleccionadoDificil, "SeleccionadoDificil"},
     };
     for (const Nivel& n : niveles) {
-        GameObject& marca = kit::Sprite(e, n.nombreMarca, "menu_level_marker", {n.x, -3.05f, 0}, 0.68f, k, "UI", 32);
+        GameObject& marca =
+            kit::positional::Sprite(e, n.nombreMarca, "menu_level_marker", {n.x, -3.05f, 0}, 0.68f, k, "UI", 32);
         *n.marca = &marca;
         Texto(e, std::string("Etiqueta") + n.nombreMarca, n.clave, {n.x, -3.05f, 0}, 0.34f, k, "UI", 34);
-        kit::Label(e, std::string("Edades") + n.nombreMarca, n.edades, {n.x, -2.45f, 0}, 0.3f, k, Color::Hex("#5c677d"),
-                   "UI", 34);
+        kit::positional::Label(e, std::string("Edades") + n.nombreMarca, n.edades, {n.x, -2.45f, 0}, 0.3f, k,
+                               Color::Hex("#5c677d"), "UI", 34);
     }
 
     // The keypad on the right: 1 to 9, then clear and 0.
@@ -322,17 +327,18 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
     for (int d = 0; d <= 9; ++d) {
         const int indice = d == 0 ? 10 : d - 1;
         const Vec3 pos{columnas[indice % 3], filas[indice / 3], 0};
-        GameObject& tecla = kit::Sprite(e, "Tecla" + std::to_string(d), "menu_key", pos, 1.f, k, "UI", 32);
+        GameObject& tecla = kit::positional::Sprite(e, "Tecla" + std::to_string(d), "menu_key", pos, 1.f, k, "UI", 32);
         tecla.SetLayer(Capas::Botones);
         tecla.AddComponent<BotonEntrada>().Entrada = "Edad" + std::to_string(d);
-        kit::BoxArea(tecla, {1.3f, 1.3f});
-        kit::Label(e, "Digito" + std::to_string(d), std::to_string(d), {0, 0.04f, 0}, 0.85f, &tecla.transform(),
-                   Color::Hex(kit::kOutline), "UI", 34);
+        kit::positional::BoxArea(tecla, {1.3f, 1.3f});
+        kit::positional::Label(e, "Digito" + std::to_string(d), std::to_string(d), {0, 0.04f, 0}, 0.85f,
+                               &tecla.transform(), Color::Hex(kit::kOutline), "UI", 34);
     }
-    GameObject& borrar = kit::Sprite(e, "TeclaBorrar", "menu_key_clear", {columnas[0], filas[3], 0}, 1.f, k, "UI", 32);
+    GameObject& borrar =
+        kit::positional::Sprite(e, "TeclaBorrar", "menu_key_clear", {columnas[0], filas[3], 0}, 1.f, k, "UI", 32);
     borrar.SetLayer(Capas::Botones);
     borrar.AddComponent<BotonEntrada>().Entrada = "EdadBorrar";
-    kit::BoxArea(borrar, {1.3f, 1.3f});
+    kit::positional::BoxArea(borrar, {1.3f, 1.3f});
 
     // The back key, for a visit from the level button only.
     GameObject& atras =
@@ -344,12 +350,12 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
 // ---- the stages
 
 void Escenarios(Engine& e, Transform* raiz) {
-    GameObject& grupo = kit::Empty(e, "Escenarios", {}, raiz);
+    GameObject& grupo = kit::positional::Empty(e, "Escenarios", {}, raiz);
     for (int s = 0; s < static_cast<int>(std::size(kEscenarios)); ++s) {
         const Escenario& esc = kEscenarios[s];
         // Drawn for a 16-unit view: the stage object stands at the view's right edge, its view centre 8 to its left.
-        GameObject& stage =
-            kit::Empty(e, "Stage" + std::to_string(s), {28.f + 24.f * static_cast<float>(s), 0, 0}, &grupo.transform());
+        GameObject& stage = kit::positional::Empty(e, "Stage" + std::to_string(s),
+                                                   {28.f + 24.f * static_cast<float>(s), 0, 0}, &grupo.transform());
         stage.AddComponent<StageManager>().stageNumber = s;
         Transform* st = &stage.transform();
         auto alinear = [](GameObject& o) -> GameObject& {
@@ -357,28 +363,28 @@ void Escenarios(Engine& e, Transform* raiz) {
             return o;
         };
         // The sky and the ground span the stage and the gap: neighbours meet edge to edge.
-        GameObject& cielo = alinear(kit::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky",
-                                                {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
+        GameObject& cielo = alinear(kit::positional::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky",
+                                                            {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
         cielo.transform().SetLocalScale({AjusteAnchoEscenario::kAnchoDibujado, kCieloAlto, 1});
         cielo.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
         cielo.AddComponent<AjusteAnchoEscenario>();
         if (esc.nubes) {
-            alinear(kit::Sprite(e, "Nube1", "menu_cloud", {-13.2f, 2.2f, 4}, 0.9f, st, "Fondo", 1));
-            alinear(kit::Sprite(e, "Nube2", "menu_cloud", {-3.0f, 1.9f, 4}, 0.7f, st, "Fondo", 1));
+            alinear(kit::positional::Sprite(e, "Nube1", "menu_cloud", {-13.2f, 2.2f, 4}, 0.9f, st, "Fondo", 1));
+            alinear(kit::positional::Sprite(e, "Nube2", "menu_cloud", {-3.0f, 1.9f, 4}, 0.7f, st, "Fondo", 1));
         } else {
-            alinear(kit::Sprite(e, "Estrellas", "stage_noche_stars", {-8, 2.3f, 4}, 1.f, st, "Fondo", 1))
+            alinear(kit::positional::Sprite(e, "Estrellas", "stage_noche_stars", {-8, 2.3f, 4}, 1.f, st, "Fondo", 1))
                 .AddComponent<AjusteAnchoEscenario>();
         }
-        alinear(kit::Sprite(e, "Suelo", std::string("stage_") + esc.nombre + "_ground", {-8, -1.5f, 3}, 1.f, st,
-                            "Fondo", 2))
+        alinear(kit::positional::Sprite(e, "Suelo", std::string("stage_") + esc.nombre + "_ground", {-8, -1.5f, 3}, 1.f,
+                                        st, "Fondo", 2))
             .AddComponent<AjusteAnchoEscenario>();
 
         for (const JuegoEscenario& j : kJuegosMenu) {
             if (j.escenario != s) continue;
             const int enStage = j.orden - 3 * s;
             const std::string n = std::to_string(j.orden);
-            GameObject& boton =
-                alinear(kit::Empty(e, "BotonJuego" + n, {-12.5f + 4.5f * static_cast<float>(enStage), -0.7f, 0}, st));
+            GameObject& boton = alinear(kit::positional::Empty(
+                e, "BotonJuego" + n, {-12.5f + 4.5f * static_cast<float>(enStage), -0.7f, 0}, st));
             boton.SetLayer(Capas::Botones);
             Boton& b = boton.AddComponent<Boton>();
             b.Immediate = false;  // a drag that starts on a game is a drag of the world, not a tap
@@ -386,12 +392,12 @@ void Escenarios(Engine& e, Transform* raiz) {
             b.Escenario = s;
             b.Tematica = j.tematica;
             b.activationOrder = j.orden;
-            kit::CircleArea(boton, 1.2f);
-            GameObject& halo = kit::Sprite(e, "Halo", "menu_halo", {}, 1.f, &boton.transform(), "Juego", 0);
+            kit::positional::CircleArea(boton, 1.2f);
+            GameObject& halo = kit::positional::Sprite(e, "Halo", "menu_halo", {}, 1.f, &boton.transform(), "Juego", 0);
             halo.SetActive(false);
-            kit::Sprite(e, "Dibujo", j.dibujo, {}, 1.f, &boton.transform(), "Juego", 1);
-            b.candado =
-                &kit::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f, &boton.transform(), "Juego", 3);
+            kit::positional::Sprite(e, "Dibujo", j.dibujo, {}, 1.f, &boton.transform(), "Juego", 1);
+            b.candado = &kit::positional::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f,
+                                                 &boton.transform(), "Juego", 3);
 
             auto quieto = AnimationClip::Make("Quieto", 0.1f);
             quieto->Key("Dibujo", Property::ScaleXY, {{0, 1}});
@@ -408,10 +414,10 @@ void Escenarios(Engine& e, Transform* raiz) {
     }
 
     // The arrows over the next game, hidden until they are needed.
-    GameObject& indicador = kit::Empty(e, "IndicadorUltimoJuego", {0, -30, 0}, raiz);
+    GameObject& indicador = kit::positional::Empty(e, "IndicadorUltimoJuego", {0, -30, 0}, raiz);
     indicador.AddComponent<IndicadorUltimoJuego>();
-    GameObject& flecha =
-        kit::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f, &indicador.transform(), "Juego", 10);
+    GameObject& flecha = kit::positional::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f,
+                                                 &indicador.transform(), "Juego", 10);
     flecha.GetComponent<SpriteRenderer>()->SetEnabled(false);
     auto bote = AnimationClip::Make("Bote", 0.9f, true);
     bote->Key("FlechaUltimoJuego", Property::PositionY,
@@ -426,7 +432,7 @@ void Escenarios(Engine& e, Transform* raiz) {
 // ---- the controls of the stages, the star counter and the transition, all on the camera
 
 void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
-    GameObject& hud = kit::Empty(e, "HUDStages", {0, 0, 10}, camara);
+    GameObject& hud = kit::positional::Empty(e, "HUDStages", {0, 0, 10}, camara);
     menu.HUDStages = &hud;
     Transform* h = &hud.transform();
     BotonMenu(e, "BotonAtras", "atras", "button_home", {-7.0f, 3.55f, 0}, 1.f, h);
@@ -438,31 +444,32 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
     BotonMenu(e, "BotonColeccion", "Coleccion", "button_album", {-7.0f, -3.55f, 0}, 1.f, h);
 
     // Stage title and lights.
-    GameObject& indicador = kit::Empty(e, "IndicadorEscena", {0, 3.45f, 0}, h);
+    GameObject& indicador = kit::positional::Empty(e, "IndicadorEscena", {0, 3.45f, 0}, h);
     IndicadorEscena& ie = indicador.AddComponent<IndicadorEscena>();
-    GameObject& pivote = kit::Empty(e, "PivoteEscena", {}, &indicador.transform());
+    GameObject& pivote = kit::positional::Empty(e, "PivoteEscena", {}, &indicador.transform());
     ie.pivoteElementos = &pivote;
-    kit::Sprite(e, "PlacaEscena", "menu_title_plate", {0, 0.15f, 0}, 1.1f, &pivote.transform(), "UI", 3);
+    kit::positional::Sprite(e, "PlacaEscena", "menu_title_plate", {0, 0.15f, 0}, 1.1f, &pivote.transform(), "UI", 3);
     ie.stageTitle =
         Texto(e, "TituloEscenario", kEscenarios[0].titulo, {0, 0.17f, 0}, 0.44f, &pivote.transform(), "UI", 6)
             .GetComponent<Localizator>();
     for (int i = 0; i < static_cast<int>(std::size(kEscenarios)); ++i) {
         const Vec3 pos{-1.2f + 0.6f * static_cast<float>(i), -0.75f, 0};
-        kit::Sprite(e, "LuzApagada" + std::to_string(i), "menu_light_off", pos, 1.f, &pivote.transform(), "UI", 4);
-        GameObject& luz =
-            kit::Sprite(e, "Luz" + std::to_string(i), "menu_light_on", pos, 1.f, &pivote.transform(), "UI", 5);
+        kit::positional::Sprite(e, "LuzApagada" + std::to_string(i), "menu_light_off", pos, 1.f, &pivote.transform(),
+                                "UI", 4);
+        GameObject& luz = kit::positional::Sprite(e, "Luz" + std::to_string(i), "menu_light_on", pos, 1.f,
+                                                  &pivote.transform(), "UI", 5);
         ie.luces.push_back(luz.GetComponent<SpriteRenderer>());
         ie.stageNames.push_back(kEscenarios[i].titulo);
     }
     menu.indicadorEscena = &ie;
 
     // The star counter: the frame, its number, the stars that fly in and the burst when the count starts.
-    GameObject& marco = kit::Sprite(e, "MarcoEstrellas", "star_frame", {6.1f, 3.55f, 0}, 0.95f, h, "UI", 3);
+    GameObject& marco = kit::positional::Sprite(e, "MarcoEstrellas", "star_frame", {6.1f, 3.55f, 0}, 0.95f, h, "UI", 3);
     ContadorEstrellas& contador = marco.AddComponent<ContadorEstrellas>();
-    GameObject& numero = kit::Label(e, "TextoNumeroEstrellas", "0", {0.45f, 0.02f, 0}, 0.8f, &marco.transform(),
-                                    Color::Hex(kit::kOutline), "UI", 6);
+    GameObject& numero = kit::positional::Label(e, "TextoNumeroEstrellas", "0", {0.45f, 0.02f, 0}, 0.8f,
+                                                &marco.transform(), Color::Hex(kit::kOutline), "UI", 6);
     contador.TextoNumeroEstrellas = numero.GetComponent<TextMesh>();
-    GameObject& celebracion = kit::Empty(e, "Celebracion", {0, 0, 0}, &marco.transform());
+    GameObject& celebracion = kit::positional::Empty(e, "Celebracion", {0, 0, 0}, &marco.transform());
     auto& fx = celebracion.AddComponent<ParticleSystem>();
     fx.settings.duration = 0.6f;
     fx.settings.bursts = {{0, 24}};
@@ -478,11 +485,11 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
     fx.settings.colors = {Color::White(), Color::Hex("#ffe08a"), Color::Hex("#ffd60a")};
     contador.Celebracion = &fx;
     for (int i = 0; i < 8; ++i) {
-        GameObject& estrella = kit::Sprite(e, "EstrellaEntregada" + std::to_string(i), "star", {0, 0, 0}, 0.75f,
-                                           &marco.transform(), "FX", 2);
+        GameObject& estrella = kit::positional::Sprite(e, "EstrellaEntregada" + std::to_string(i), "star", {0, 0, 0},
+                                                       0.75f, &marco.transform(), "FX", 2);
         estrella.GetComponent<SpriteRenderer>()->SetEnabled(false);
         EstrellaEntregada& ee = estrella.AddComponent<EstrellaEntregada>();
-        GameObject& chispas = kit::Empty(e, "Chispas" + std::to_string(i), {}, &estrella.transform());
+        GameObject& chispas = kit::positional::Empty(e, "Chispas" + std::to_string(i), {}, &estrella.transform());
         auto& ps = chispas.AddComponent<ParticleSystem>();
         ps.settings.duration = 0.3f;
         ps.settings.bursts = {{0, 8}};
@@ -500,12 +507,12 @@ void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
 }
 
 void Transicion(Engine& e, Transform* camara, MenuManager& menu) {
-    GameObject& transicion = kit::Empty(e, "Transicion", {0, 0, 10}, camara);
+    GameObject& transicion = kit::positional::Empty(e, "Transicion", {0, 0, 10}, camara);
     // The clouds start closed over the screen; the first animation of the menu opens them.
-    GameObject& nubes = kit::Empty(e, "Nubes", {0, 0, 0}, &transicion.transform());
-    kit::Sprite(e, "Nube", "menu_transition_cloud", {}, 2.f, &nubes.transform(), "Encima", 0);
-    GameObject& tiko =
-        kit::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f, &nubes.transform(), "Encima", 2);
+    GameObject& nubes = kit::positional::Empty(e, "Nubes", {0, 0, 0}, &transicion.transform());
+    kit::positional::Sprite(e, "Nube", "menu_transition_cloud", {}, 2.f, &nubes.transform(), "Encima", 0);
+    GameObject& tiko = kit::positional::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f,
+                                               &nubes.transform(), "Encima", 2);
     auto parado = AnimationClip::Make("TikoParado", 2.5f, true);
     parado->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
                             {0.55f, e.assets().GetSprite("tiko_laugh")},
@@ -577,7 +584,7 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
 void BuildMenuScene(Engine& e) {
     if (!e.assets().GetFont("asia")) e.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", true});
 
-    GameObject& raiz = kit::Empty(e, "MenuManager");
+    GameObject& raiz = kit::positional::Empty(e, "MenuManager");
     MenuManager& menu = raiz.AddComponent<MenuManager>();
     raiz.AddComponent<Animator>().controller = AnimadorMenu();
     menu.AudioOn = e.assets().GetSprite("button_sound_on");
@@ -585,7 +592,7 @@ void BuildMenuScene(Engine& e) {
     for (const Idioma& id : kIdiomas)
         menu.Banderas.push_back({id.codigo, e.assets().GetSprite(std::string("flag_") + id.codigo)});
 
-    GameObject& camara = kit::Camera(e, Color::Hex(kit::kSky), kPrincipal);
+    GameObject& camara = kit::positional::Camera(e, Color::Hex(kit::kSky), kPrincipal);
     camara.transform().SetParent(&raiz.transform(), false);
     camara.transform().SetLocalPosition({kPrincipal, 0, -10});
     TouchCamera& tc = camara.AddComponent<TouchCamera>();

@@ -18,12 +18,12 @@ void PlaceholderScene::Start() {
 namespace {
 
 void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, bool marcarCinematica) {
-    kit::Camera(e, rt::Color::Hex("#e7f4ff"));
-    kit::Empty(e, "Escena").AddComponent<PlaceholderScene>().MarcarCinematica = marcarCinematica;
-    kit::Sprite(e, "Panel", "panel_plain", {1.8f, 0.2f, 1}, 1.75f, nullptr, "Fondo");
-    kit::Sprite(e, "Tiko", pose, {-5.2f, -0.6f, 0}, 1.4f, nullptr, "Juego");
+    kit::positional::Camera(e, rt::Color::Hex("#e7f4ff"));
+    kit::positional::Empty(e, "Escena").AddComponent<PlaceholderScene>().MarcarCinematica = marcarCinematica;
+    kit::positional::Sprite(e, "Panel", "panel_plain", {1.8f, 0.2f, 1}, 1.75f, nullptr, "Fondo");
+    kit::positional::Sprite(e, "Tiko", pose, {-5.2f, -0.6f, 0}, 1.4f, nullptr, "Juego");
     rt::GameObject& etiqueta =
-        kit::Label(e, "Texto", texto, {1.8f, 0.2f, 0}, 0.75f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
+        kit::positional::Label(e, "Texto", texto, {1.8f, 0.2f, 0}, 0.75f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
     etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
     etiqueta.AddComponent<Localizator>();
 }

@@ -84,8 +84,8 @@ void RegisterStartupScenes(Engine& engine) {
 }
 
 void BuildCargaScene(Engine& e) {
-    kit::Camera(e, kFondoInicio);
-    GameObject& icono = kit::Sprite(e, "Cargando", "loading_spinner", {0, 0, 0}, 1.2f);
+    kit::positional::Camera(e, kFondoInicio);
+    GameObject& icono = kit::positional::Sprite(e, "Cargando", "loading_spinner", {0, 0, 0}, 1.2f);
 
     GameObject& carga = e.CreateObject("LoadCompany");
     auto& lc = carga.AddComponent<LoadCompany>();
@@ -101,10 +101,10 @@ void BuildCargaScene(Engine& e) {
 }
 
 void BuildCompanyScene(Engine& e) {
-    kit::Camera(e, kFondoInicio);
+    kit::positional::Camera(e, kFondoInicio);
 
     // The logo grows in with a little bounce; the studio's name sits under it.
-    GameObject& logo = kit::Sprite(e, "LogoEstudio", "logo_studio", {0, 0.55f, 0}, 0.6f);
+    GameObject& logo = kit::positional::Sprite(e, "LogoEstudio", "logo_studio", {0, 0.55f, 0}, 0.6f);
     auto entrada = std::make_shared<AnimationClip>();
     entrada->name = "LogoEntrada";
     entrada->length = 0.6f;
@@ -113,7 +113,7 @@ void BuildCompanyScene(Engine& e) {
     auto c = std::make_shared<AnimatorController>();
     c->State("Entrada", entrada);
     logo.AddComponent<Animator>().controller = c;
-    GameObject& nombre = kit::Label(e, "NombreEstudio", kNombreEstudio, {0, -2.85f, 0}, 0.8f);
+    GameObject& nombre = kit::positional::Label(e, "NombreEstudio", kNombreEstudio, {0, -2.85f, 0}, 0.8f);
     nombre.GetComponent<TextMesh>()->outlineColor = Color::White();
     nombre.GetComponent<TextMesh>()->outlineWidth = 0.04f;
 

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps a wide piece whole on screens narrower than it (a panel on a 4:3 tablet), or a backdrop
+// covering screens wider than it (a sky on 21:9): before its first frame and again whenever the screen
+// changes shape, it scales its object from the scale it was drawn at. A panel is shrunk evenly, never
+// grown; a backdrop is only stretched sideways, never shrunk. With `Centro` the object also stays
+// centred on that object's x (a panel that hangs from a button at the edge).
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace rt {
+class Transform;
+}
+
+namespace tiko {
+
+class EncajarEnPantalla : public rt::Component {
+  public:
+    enum class Modo { Encajar, Cubrir };
+
+    Modo modo = Modo::Encajar;
+    float Ancho = 16;     // the object's width at the scale it was drawn at, world units
+    float Margen = 0.2f;  // kept free at each side when fitting
+    rt::Transform* Centro = nullptr;
+
+    void Start() override;
+    void OnScreenResized() override;
+
+    // The factor for a view `anchoVista` units wide.
+    float Factor(float anchoVista) const;
+
+  private:
+    void Aplicar();
+    bool _escalaVista = false;
+    rt::Vec3 _escalaDibujada{1, 1, 1};
+};
+
+}  // namespace tiko
