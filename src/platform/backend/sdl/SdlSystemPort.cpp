@@ -192,8 +192,7 @@ double SdlSystemPort::Seconds() {
 }
 
 void SdlSystemPort::WaitFrame() {
-    if (!window_ || vsync_) return;  // headless runs as fast as it can; vsync already waited in present
-    // Without vsync, pace to the display's refresh rate by sleeping out the rest of the frame.
+    if (!window_) return;  // headless runs as fast as it can
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_->get());
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
@@ -201,10 +200,19 @@ void SdlSystemPort::WaitFrame() {
                        : 60;
     const double period = 1.0 / hz;
     const double now = Seconds();
-    if (nextFrame_ <= now - period) nextFrame_ = now;  // fell behind: start pacing again from now
-    nextFrame_ += period;
-    const double wait = nextFrame_ - now;
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    // With vsync, presenting the frame has normally waited for the display already. A renderer may
+    // report vsync and still present at once (SDL's software renderer does, and so does a virtual
+    // display): a frame back in less than half a period is paced by the clock as without vsync.
+    if (vsync_ && now - frameShown_ >= 0.5 * period) {
+        nextFrame_ = now;
+    } else {
+        // Sleep out the rest of the frame.
+        if (nextFrame_ <= now - period) nextFrame_ = now;  // fell behind: start pacing again from now
+        nextFrame_ += period;
+        const double wait = nextFrame_ - now;
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    frameShown_ = Seconds();
 }
 
 }  // namespace rt

@@ -53,6 +53,7 @@ class SdlSystemPort : public SystemPort {
     int lastWidth_ = 0, lastHeight_ = 0;
     Uint64 start_;
     double nextFrame_ = 0;
+    double frameShown_ = 0;  // when the last frame was shown
     BackendLog log_;
 };
 
