@@ -63,9 +63,6 @@ void BuildGlobosPlaceholder(rt::Engine& e) {
 void BuildRelojPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true);
 }
-void BuildPuzzlePlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_think", "Aquí irá el juego\nde las siluetas", "#e3f5d3", true);
-}
 void BuildRompecabezasPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_wave", "Aquí irá el juego\nde las fichas que giran", "#fde2ec", true);
 }
