@@ -15,6 +15,7 @@
 #include "core/ContenedorCadenas.h"
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/MusicManager.h"
 #include "games/shape_puzzle/ArrastreForma.h"
 #include "games/shape_puzzle/PistaPuzzle.h"
 #include "games/shape_puzzle/PuzzleManager.h"
@@ -67,9 +68,7 @@ struct PuzzleTest : ::testing::Test {
             if (s.clip == clip) return true;
         return false;
     }
-    std::string Estado(int capa) const {
-        return m->gameObject().GetComponent<Animator>()->currentState(capa);
-    }
+    std::string Estado(int capa) const { return m->gameObject().GetComponent<Animator>()->currentState(capa); }
     int CapaNivel() const {
         const Animator* a = m->gameObject().GetComponent<Animator>();
         for (size_t i = 0; i < a->controller->layers.size(); ++i)
@@ -82,7 +81,8 @@ struct PuzzleTest : ::testing::Test {
         in.Inject({InputEvent::Type::FingerDown, dedo, Pantalla(desde)});
         h->Step();
         for (int i = 1; i <= frames; ++i) {
-            in.Inject({InputEvent::Type::FingerMove, dedo, Pantalla(desde + (hasta - desde) * (float(i) / float(frames)))});
+            in.Inject(
+                {InputEvent::Type::FingerMove, dedo, Pantalla(desde + (hasta - desde) * (float(i) / float(frames)))});
             h->Step();
         }
     }
@@ -91,9 +91,7 @@ struct PuzzleTest : ::testing::Test {
         h->Step();
     }
     // Drags element k's picture onto its own silhouette.
-    void Colocar(int k) {
-        h->DragWorld(Pos(El(k).Puzzle).xy(), Pos(El(k).Elemento).xy(), 0.3f);
-    }
+    void Colocar(int k) { h->DragWorld(Pos(El(k).Puzzle).xy(), Pos(El(k).Elemento).xy(), 0.3f); }
 };
 
 TEST_F(PuzzleTest, TouchesAreKeptInsideTheScreenEdges) {
@@ -101,12 +99,8 @@ TEST_F(PuzzleTest, TouchesAreKeptInsideTheScreenEdges) {
         Vec2 entrada, salida;
     };
     const int w = 1280, h_ = 720;
-    for (const Caso& c : {Caso{{0, 0}, {30, 20}},
-                          Caso{{1280, 720}, {1250, 670}},
-                          Caso{{640, 360}, {640, 360}},
-                          Caso{{10, 700}, {30, 670}},
-                          Caso{{1275, 25}, {1250, 25}},
-                          Caso{{-50, -80}, {30, 20}}}) {
+    for (const Caso& c : {Caso{{0, 0}, {30, 20}}, Caso{{1280, 720}, {1250, 670}}, Caso{{640, 360}, {640, 360}},
+                          Caso{{10, 700}, {30, 670}}, Caso{{1275, 25}, {1250, 25}}, Caso{{-50, -80}, {30, 20}}}) {
         const Vec2 p = PuzzleManager::AplicarLimites(c.entrada, w, h_);
         EXPECT_FLOAT_EQ(p.x, c.salida.x) << c.entrada.x << "," << c.entrada.y;
         EXPECT_FLOAT_EQ(p.y, c.salida.y) << c.entrada.x << "," << c.entrada.y;
@@ -148,10 +142,10 @@ TEST_F(PuzzleTest, TheStageChoosesThePicturesTheLevelTheToleranceAndEachPlaceSho
         int tolerancia;       // entry of the tolerance table
         bool colores;
     };
-    for (const Caso& c : {Caso{0, 1, "animals_dog", "Dog", 1, false}, Caso{1, 2, "transport_car", "Car", 2, false},
-                          Caso{2, 0, "fruit_apple", "Apple", 0, false},
-                          Caso{4, 1, "puzzle_shape_circle", "Circle", 1, true},
-                          Caso{-1, -1, "puzzle_shape_circle", "Circle", 0, false}}) {
+    for (const Caso& c :
+         {Caso{0, 1, "animals_dog", "Dog", 1, false}, Caso{1, 2, "transport_car", "Car", 2, false},
+          Caso{2, 0, "fruit_apple", "Apple", 0, false}, Caso{4, 1, "puzzle_shape_circle", "Circle", 1, true},
+          Caso{-1, -1, "puzzle_shape_circle", "Circle", 0, false}}) {
         SCOPED_TRACE("stage " + std::to_string(c.etapa));
         Abrir(c.nivel, c.etapa, {.language = "en"});
         EXPECT_FLOAT_EQ(m->PrecisionSeleccionada, m->AyudaPrecisionNivel[static_cast<size_t>(c.tolerancia)]);
@@ -164,12 +158,14 @@ TEST_F(PuzzleTest, TheStageChoosesThePicturesTheLevelTheToleranceAndEachPlaceSho
             EXPECT_EQ(Sr(El(k).Puzzle)->sprite, sprite);
             EXPECT_EQ(Sr(El(k).Sombra)->sprite, sprite);
             EXPECT_EQ(Sr(El(k).Elemento)->sprite, sprite);
-            EXPECT_EQ(Sr(El(k).Sombra)->color.a < 1.f && Sr(El(k).Sombra)->color.r == 0, true) << "a black shadow";
+            EXPECT_TRUE(Sr(El(k).Sombra)->color.a < 1.f && Sr(El(k).Sombra)->color.r == 0) << "a black shadow";
             const Color color = Sr(El(k).Puzzle)->color;
             bool deLaTabla = false;
             for (const auto& cj : gm->Colores) deLaTabla |= cj.Color == color;
             EXPECT_EQ(deLaTabla, c.colores);
-            if (!c.colores) EXPECT_EQ(color, Color::White());
+            if (!c.colores) {
+                EXPECT_EQ(color, Color::White());
+            }
             const Vec3 p = Pos(El(k).Puzzle), q = m->PuzzlePosicion[static_cast<size_t>(m->LugarDe(k))];
             EXPECT_FLOAT_EQ(p.x, q.x);
             EXPECT_FLOAT_EQ(p.y, q.y);
@@ -263,7 +259,9 @@ TEST_F(PuzzleTest, APictureLetGoRestsTwoSecondsThenDriftsHomeAndDoesNotSnapOnThe
 TEST_F(PuzzleTest, TheTakenPictureComesToTheFrontAndTheOthersAboveItGoBack) {
     Abrir(0, 0);
     auto orden = [&](int k) { return Sr(El(k).Puzzle)->sortingOrder; };
-    auto ficha = [&](int k) { return El(k).Puzzle->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>()->sortingOrder; };
+    auto ficha = [&](int k) {
+        return El(k).Puzzle->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>()->sortingOrder;
+    };
     const int reposo = orden(0);
     m->TraerAlFrente(*El(0).Puzzle);
     EXPECT_EQ(orden(0), PuzzleManager::kOrdenAlFrente);
@@ -285,7 +283,8 @@ TEST_F(PuzzleTest, TheHintCarriesAPictureStillToPlaceAndComesBackAfterTenIdleSec
     EXPECT_EQ(pista->ElementoMostrado(), 0);
     EXPECT_EQ(Sr(h->Find("Puzzle1Fijo"))->sprite, Sr(El(0).Puzzle)->sprite);
     // The copy travels from the picture towards its silhouette.
-    ASSERT_TRUE(h->StepUntil([&] { return Vec3::Distance(Pos(h->Find("Puzzle1Fijo")), Pos(El(0).Elemento)) < 0.05f; }, 3.f));
+    ASSERT_TRUE(
+        h->StepUntil([&] { return Vec3::Distance(Pos(h->Find("Puzzle1Fijo")), Pos(El(0).Elemento)) < 0.05f; }, 3.f));
 
     Colocar(0);
     EXPECT_FALSE(pista->Mostrando());
@@ -307,7 +306,8 @@ TEST_F(PuzzleTest, FivePlacedPicturesWinStarsByTimeAndTheGameCountsAsPlayed) {
         float segundos;
         int estrellas;
     };
-    for (const Caso& c : {Caso{0, 10}, Caso{9.9f, 10}, Caso{10, 9}, Caso{45, 6}, Caso{89.9f, 2}, Caso{90, 1}, Caso{600, 1}})
+    for (const Caso& c :
+         {Caso{0, 10}, Caso{9.9f, 10}, Caso{10, 9}, Caso{45, 6}, Caso{89.9f, 2}, Caso{90, 1}, Caso{600, 1}})
         EXPECT_EQ(PuzzleManager::EstrellasPorTiempo(c.segundos), c.estrellas) << c.segundos;
 
     Abrir(1, 2);
@@ -321,7 +321,8 @@ TEST_F(PuzzleTest, FivePlacedPicturesWinStarsByTimeAndTheGameCountsAsPlayed) {
     EXPECT_EQ(gm->Estrellas(), antes + estrellas);
     EXPECT_EQ(gm->OrigenDeEstrellas, 3);
     EXPECT_EQ(tiko::DatosJuego::GetJugado(4), 1);
-    EXPECT_TRUE(Sono("Victory") || h->engine().audio().oneShots().size() > 0);
+    const tiko::MusicManager* musica = tiko::MusicManager::Instance();
+    EXPECT_EQ(musica->Current(), musica->Victory);
     ASSERT_TRUE(h->StepUntil([&] { return Estado(CapaNivel()) == "BienTotal"; }, 3.f));
     EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(estrellas));
     EXPECT_EQ(h->Get<TextMesh>("Minutos")->text(), "0");
