@@ -43,14 +43,14 @@ constexpr std::array<Lugar, PuzzleManager::kElementos> kLugares{{
     {{2.3f, 1.85f, 0}, {2.3f, -2.95f, 0}},
     {{4.6f, 1.35f, 0}, {4.6f, -2.95f, 0}},
 }};
-constexpr float kEscalaImagen = 0.8f;   // a 2.4-unit picture shown 1.92 across
-constexpr float kRadioToque = 1.1f;     // in the picture's own units: 1.76 across on screen
-constexpr float kBajoSilueta = -1.3f;   // the name, below its silhouette
+constexpr float kEscalaImagen = 0.8f;  // a 2.4-unit picture shown 1.92 across
+constexpr float kRadioToque = 1.1f;    // in the picture's own units: 1.76 across on screen
+constexpr float kBajoSilueta = -1.3f;  // the name, below its silhouette
 constexpr float kTamanoNombre = 0.46f;
-constexpr float kAnchoNombre = 2.2f;    // a longer name is drawn smaller
-constexpr int kOrdenImagen = 20;        // pictures at rest; the one dragged goes to the front
-constexpr int kOrdenNombre = 12;        // over the silhouettes, under every picture
-constexpr float kColorSombra = 0.78f;   // the silhouettes are soft black shadows
+constexpr float kAnchoNombre = 2.2f;   // a longer name is drawn smaller
+constexpr int kOrdenImagen = 20;       // pictures at rest; the one dragged goes to the front
+constexpr int kOrdenNombre = 12;       // over the silhouettes, under every picture
+constexpr float kColorSombra = 0.78f;  // the silhouettes are soft black shadows
 
 // Tolerances for levels 0, 1 and 2, in world units.
 constexpr std::array<float, 3> kPrecision{1.1f, 0.75f, 0.45f};
@@ -109,8 +109,8 @@ std::string Nombre(const char* base, size_t k) {
 ElementoPuzzle ConstruirElemento(Engine& e, size_t k, Transform* nivel) {
     const Lugar& l = kLugares[k];
     ElementoPuzzle el;
-    GameObject& sombra = kit::Sprite(e, Nombre("Sombra", k), "puzzle_shape_circle", l.silueta, kEscalaImagen, nivel,
-                                     kJuego, 2);
+    GameObject& sombra =
+        kit::Sprite(e, Nombre("Sombra", k), "puzzle_shape_circle", l.silueta, kEscalaImagen, nivel, kJuego, 2);
     el.Sombra = &sombra;
     GameObject& elemento = kit::Empty(e, Nombre("Elemento", k), l.silueta, nivel);
     elemento.AddComponent<SpriteRenderer>().SetEnabled(false);  // holds the picture; the placed picture shows it
@@ -141,8 +141,8 @@ ElementoPuzzle ConstruirElemento(Engine& e, size_t k, Transform* nivel) {
     nombre.AddComponent<Localizator>();
     el.Nombre = &nombre;
 
-    GameObject& pieza = kit::Sprite(e, Nombre("Pieza", k), "puzzle_shape_circle", l.inicio, kEscalaImagen, nivel,
-                                    kJuego, kOrdenImagen);
+    GameObject& pieza =
+        kit::Sprite(e, Nombre("Pieza", k), "puzzle_shape_circle", l.inicio, kEscalaImagen, nivel, kJuego, kOrdenImagen);
     // Its first child lies under it: the white token that says it can be picked up.
     kit::Sprite(e, "Ficha", "puzzle_token", {0, -0.04f, 0}, 1.f, &pieza.transform(), kJuego, kOrdenImagen - 1);
     pieza.SetLayer(kCapaPiezas);

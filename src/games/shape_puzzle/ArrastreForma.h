@@ -13,10 +13,10 @@ class PuzzleManager;
 
 class ArrastreForma : public rt::Component {
   public:
-    static constexpr float tiempoReposo = 2.f;            // seconds left alone before drifting home
-    static constexpr float kVelocidadVuelta = 20.f;       // world units per second on the way home
-    static constexpr float kVelocidadCelebracion = 6.f;   // progress per second (0 to 2 in 1/3 s)
-    static constexpr float kDistanciaLlegada = 0.01f;     // close enough to home to stop
+    static constexpr float tiempoReposo = 2.f;           // seconds left alone before drifting home
+    static constexpr float kVelocidadVuelta = 20.f;      // world units per second on the way home
+    static constexpr float kVelocidadCelebracion = 6.f;  // progress per second (0 to 2 in 1/3 s)
+    static constexpr float kDistanciaLlegada = 0.01f;    // close enough to home to stop
 
     // Takes the picture at a world point (x and y) and brings it to the front.
     void Agarrar(rt::Vec3 posicion);

@@ -62,8 +62,8 @@ class PistaPuzzle : public rt::Component {
     PuzzleManager* _pm = nullptr;
     bool _mostrando = false;
     int _elemento = -1;
-    float _tiempo = 0;       // into the gesture
-    float _sinAvance = 0;    // seconds since the game began or the last picture snapped
+    float _tiempo = 0;     // into the gesture
+    float _sinAvance = 0;  // seconds since the game began or the last picture snapped
     int _colocadas = 0;
     rt::Vec3 _desde{}, _hasta{};
 };

@@ -54,8 +54,8 @@ class PuzzleManager : public LevelManager {
     // ---- set in the scene
     std::array<float, 3> AyudaPrecisionNivel{1.f, 0.7f, 0.45f};  // snap tolerance by level, world units
     std::array<ElementoPuzzle, kElementos> ElementosPuzzle{};
-    rt::Color _blanco = rt::Color::White();                        // pictures of stages 0 to 2
-    rt::Color _negro = rt::Color::Black();                         // the silhouettes
+    rt::Color _blanco = rt::Color::White();  // pictures of stages 0 to 2
+    rt::Color _negro = rt::Color::Black();   // the silhouettes
     Conjunto _animales2{}, _formas{}, _transporte{}, _frutas{};
     Nombres _nombreAnimales2{}, _nombresFormas{}, _nombreTransporte{}, _nombreFrutas{};
     int _mascaraTiles = 0;  // layers of the draggable pictures
