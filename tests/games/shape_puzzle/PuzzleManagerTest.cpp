@@ -72,7 +72,7 @@ struct PuzzleTest : ::testing::Test {
     int CapaNivel() const {
         const Animator* a = m->gameObject().GetComponent<Animator>();
         for (size_t i = 0; i < a->controller->layers.size(); ++i)
-            if (a->controller->layers[i].name == tiko::kCapaAnimacionNivel) return static_cast<int>(i);
+            if (a->controller->layers[i].name == tiko::kLevelShellLayer) return static_cast<int>(i);
         return -1;
     }
     // A finger put down on a world point, moved to another over some frames and left down there.

@@ -7,7 +7,7 @@
 
 namespace tiko {
 
-class PuzzleAutoplay : public rt::Component {
+class JugadorAutomaticoPuzzle : public rt::Component {
   public:
     float esperaInicial = 1.5f;     // seconds of looking before the first move
     float pausa = 0.5f;             // seconds between two moves

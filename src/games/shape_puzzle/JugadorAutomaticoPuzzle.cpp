@@ -1,4 +1,4 @@
-#include "games/shape_puzzle/PuzzleAutoplay.h"
+#include "games/shape_puzzle/JugadorAutomaticoPuzzle.h"
 
 #include "games/shape_puzzle/ArrastreForma.h"
 #include "games/shape_puzzle/PuzzleManager.h"
@@ -8,7 +8,7 @@
 
 namespace tiko {
 
-void PuzzleAutoplay::Update() {
+void JugadorAutomaticoPuzzle::Update() {
     PuzzleManager* m = PuzzleManager::Instance();
     rt::Camera* cam = engine().mainCamera();
     if (!m || !cam || !m->Jugando() || m->EstadoPausa()) return;
