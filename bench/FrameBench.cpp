@@ -6,10 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/Assets.h"
 #include "platform/Backend.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {

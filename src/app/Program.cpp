@@ -11,9 +11,14 @@
 #include "app/Script.h"
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
+#include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/InputEvent.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "scenes/SceneCatalog.h"
 
 namespace tiko {

@@ -6,8 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AudioSystem.h"
+#include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/SceneManager.h"
+#include "platform/Store.h"
 
 namespace tiko {
 

@@ -1,12 +1,12 @@
 #include "core/BotonAbandonar.h"
 
 #include "core/LevelManager.h"
-#include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
 bool BotonAbandonar::ProcesarPulsacion() {
-    engine().time().SetTimeScale(1);
+    time().SetTimeScale(1);
     if (LevelManager* nivel = LevelManager::Instance()) nivel->Abandonar(_escena);
     return true;
 }

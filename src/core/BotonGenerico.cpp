@@ -4,6 +4,7 @@
 
 #include "core/Capas.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -19,7 +20,7 @@ bool BotonGenerico::EsToque(float segundos, float distancia, float anchoPantalla
 bool BotonGenerico::ButtonDown(rt::Vec2 screenPosition) {
     if (Immediate) return ProcesarPulsacion();
     pressed = true;
-    pressTime = engine().time().timeSinceLevelLoad();
+    pressTime = time().timeSinceLevelLoad();
     pressPosition = {screenPosition.x, screenPosition.y, 0};
     return false;
 }
@@ -32,7 +33,7 @@ bool BotonGenerico::ButtonUp(rt::Vec2 screenPosition) {
     pressed = false;
     const float dx = screenPosition.x - pressPosition.x, dy = screenPosition.y - pressPosition.y;
     const float distancia = std::sqrt(dx * dx + dy * dy);
-    const float segundos = engine().time().timeSinceLevelLoad() - pressTime;
+    const float segundos = time().timeSinceLevelLoad() - pressTime;
     if (!EsToque(segundos, distancia, static_cast<float>(engine().screenWidth()))) return false;
     return ProcesarPulsacion();
 }

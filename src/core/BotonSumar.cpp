@@ -1,7 +1,7 @@
 #include "core/BotonSumar.h"
 
 #include "core/LevelManager.h"
-#include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -9,7 +9,7 @@ bool BotonSumar::ProcesarPulsacion() {
     LevelManager* nivel = LevelManager::Instance();
     if (!nivel) return true;
     if (_entrada == "ToEscena") {
-        engine().time().SetTimeScale(1);
+        time().SetTimeScale(1);
         nivel->IrAMenu(_escena);
     } else if (_entrada == "EntrarPausa") {
         nivel->SetPausa(true);

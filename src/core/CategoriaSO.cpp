@@ -4,6 +4,7 @@
 
 #include "core/Sorteos.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 
 namespace tiko {
 

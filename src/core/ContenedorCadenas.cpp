@@ -1,5 +1,6 @@
 #include "core/ContenedorCadenas.h"
 
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Xml.h"
 

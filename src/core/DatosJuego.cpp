@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "core/Cadena.h"
+#include "platform/Application.h"
 #include "platform/Crypto.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/RemoteSettings.h"
+#include "platform/Store.h"
 
 namespace tiko {
 

@@ -8,8 +8,11 @@
 #include "core/MusicManager.h"
 #include "core/OpcionesPrograma.h"
 #include "core/Sorteos.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
 
 namespace tiko {
 
@@ -52,7 +55,7 @@ void GameManager::Start() {
 }
 
 void GameManager::CargarPrimeraEscena(bool cinematicaVista) {
-    rt::SceneManager& escenas = engine().scenes();
+    rt::SceneManager& escenas = scenes();
     const std::string pedida = EscenaPedida(engine());
     if (_primeroDeLaPartida && !pedida.empty() && pedida != escenas.activeScene() && escenas.Has(pedida)) {
         escenas.LoadScene(pedida);
@@ -127,7 +130,7 @@ std::vector<ColorJuego> GameManager::SorteoColores() const {
 
 ColorJuego GameManager::ColorAlAzar() const {
     if (Colores.empty()) return {};
-    return Colores[static_cast<size_t>(engine().random().Range(0, static_cast<int>(Colores.size())))];
+    return Colores[static_cast<size_t>(random().Range(0, static_cast<int>(Colores.size())))];
 }
 
 rt::SpriteRef GameManager::ObtenerForma(int forma) const {

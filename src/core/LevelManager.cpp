@@ -5,8 +5,11 @@
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -63,10 +66,10 @@ void LevelManager::Abandonar(const std::string& escena) {
 void LevelManager::Analitica(const std::string& resultado, int segundos, int estrellasGanadas) {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    engine().analytics().CustomEvent(_nombreEvento(), {{"resultado", resultado},
-                                                       {"tiempo", segundos},
-                                                       {"estrellasGanadas", estrellasGanadas},
-                                                       {"estrellasTotales", gm->Estrellas()}});
+    analytics().CustomEvent(_nombreEvento(), {{"resultado", resultado},
+                                              {"tiempo", segundos},
+                                              {"estrellasGanadas", estrellasGanadas},
+                                              {"estrellasTotales", gm->Estrellas()}});
 }
 
 void LevelManager::OnApplicationFocus(bool focused) {
@@ -74,7 +77,7 @@ void LevelManager::OnApplicationFocus(bool focused) {
 }
 
 void LevelManager::OnDestroy() {
-    if (_estadoPausa || _pausando) engine().time().SetTimeScale(1);
+    if (_estadoPausa || _pausando) time().SetTimeScale(1);
 }
 
 void LevelManager::PausaNivel(bool pausado) {
@@ -89,12 +92,12 @@ void LevelManager::PausaNivel(bool pausado) {
         _estadoPausa = true;
         if (musica) musica->Pausa(true);
         Invoke("DetenerTiempo", kRetrasoPausa, [this] {
-            engine().time().SetTimeScale(0);
+            time().SetTimeScale(0);
             _pausando = false;
         });
     } else {
         if (animVentana) animVentana->SetBool("Pausa", false);
-        engine().time().SetTimeScale(1);
+        time().SetTimeScale(1);
         if (musica) musica->Pausa(false);
         _estadoPausa = false;
     }
@@ -106,11 +109,11 @@ void LevelManager::SalirAEscena(const std::string& escena) {
     _pausando = false;
     _escenaDestino = escena;
     if (rt::Animator* anim = AnimadorNivel()) anim->SetTrigger("IrAEscena");
-    Invoke("CargarEscenaDestino", kRetrasoSalida, [this] { engine().scenes().LoadScene(_escenaDestino); });
+    Invoke("CargarEscenaDestino", kRetrasoSalida, [this] { scenes().LoadScene(_escenaDestino); });
 }
 
 int LevelManager::SegundosJugados() const {
-    return static_cast<int>(std::floor(engine().time().time() - _tiempoInicial));
+    return static_cast<int>(std::floor(time().time() - _tiempoInicial));
 }
 
 rt::Animator* LevelManager::AnimadorNivel() const {

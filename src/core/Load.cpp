@@ -1,12 +1,13 @@
 #include "core/Load.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
 void Load::Update() {
     rt::Vec3 giro = transform().localEulerAngles();
-    giro.z += rotateSpeed * engine().time().deltaTime();
+    giro.z += rotateSpeed * time().deltaTime();
     transform().SetLocalEulerAngles(giro);
 }
 

@@ -1,6 +1,8 @@
 #include "core/LoadCompany.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -9,14 +11,14 @@ LoadCompany::LoadCompany() {
 }
 
 void LoadCompany::Start() {
-    _carga = engine().scenes().LoadSceneAsync(kEscenaLogo);
+    _carga = scenes().LoadSceneAsync(kEscenaLogo);
     _carga->allowSceneActivation = false;
 }
 
 void LoadCompany::Update() {
     if (!_loading) return;
     rt::Vec3 giro = _loading->localEulerAngles();
-    giro.z += rotateSpeed * engine().time().deltaTime();
+    giro.z += rotateSpeed * time().deltaTime();
     _loading->SetLocalEulerAngles(giro);
 }
 

@@ -1,6 +1,7 @@
 #include "core/LogoScript.h"
 
 #include "core/DatosJuego.h"
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 
@@ -22,7 +23,7 @@ void LogoScript::Start() {
         rt::Sequence().Do([this] { Sonar(_musicaEntrada); }).Wait(kRetrasoVoz).Do([this] { Sonar(_vozEntrada); }));
     engine().DontDestroyOnLoad(gameObject());
     Invoke("DestruirLogo", kVidaLogo, [this] { DestruirLogo(); });
-    engine().application().KeepScreenOn(true);
+    application().KeepScreenOn(true);
 }
 
 void LogoScript::DestruirLogo() {

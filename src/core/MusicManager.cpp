@@ -6,8 +6,11 @@
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "platform/Assets.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -47,7 +50,7 @@ void MusicManager::Start() {
 void MusicManager::Update() {
     if (!crossFade || !fadeOut || !fadeIn) return;
     // Music runs on real time, so a fade finishes also while a game's clock is stopped.
-    float v = Volumen(fadeOut) - fadeSpeed * engine().time().unscaledDeltaTime();
+    float v = Volumen(fadeOut) - fadeSpeed * time().unscaledDeltaTime();
     if (v <= kFinFundido) {
         v = 0;
         PonerVolumen(fadeOut, 0);
@@ -76,7 +79,7 @@ void MusicManager::Efecto(const rt::ClipRef& clip, float volumen) {
 
 void MusicManager::EfectoAlAzar(const std::vector<rt::ClipRef>& clips, float volumen) {
     if (clips.empty()) return;  // a bank left empty in the scene plays nothing
-    Efecto(clips[static_cast<size_t>(engine().random().Range(0, static_cast<int>(clips.size())))], volumen);
+    Efecto(clips[static_cast<size_t>(random().Range(0, static_cast<int>(clips.size())))], volumen);
 }
 
 void MusicManager::PlayAcierto() {
@@ -132,7 +135,7 @@ void MusicManager::PlayLogo() {
 }
 void MusicManager::PlayEfecto(const std::string& nombre, float volumen) {
     if (!_sonido) return;
-    Efecto(engine().assets().GetClip(nombre), volumen);
+    Efecto(assets().GetClip(nombre), volumen);
 }
 
 void MusicManager::ResetCoco() {
@@ -173,7 +176,7 @@ void MusicManager::MusicIn(rt::AudioSource* newMusic, bool sincronizado, bool in
 }
 
 void MusicManager::PrepararClip(rt::AudioSource* fuente) {
-    if (!fuente->clip) fuente->clip = engine().assets().GetClip(fuente->gameObject().name());
+    if (!fuente->clip) fuente->clip = assets().GetClip(fuente->gameObject().name());
 }
 
 void MusicManager::PlayMenu() {

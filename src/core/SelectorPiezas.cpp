@@ -10,6 +10,8 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Physics3D.h"
 #include "platform/TextMesh.h"
 
 namespace tiko {
@@ -82,7 +84,7 @@ void SelectorPiezas::Start() {
 }
 
 void SelectorPiezas::Update() {
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (input.GetMouseButtonDown()) Probar(input.mousePosition().x, input.mousePosition().y);
     for (const rt::Touch& t : input.touches())
         if (t.phase == rt::TouchPhase::Ended) Probar(t.position.x, t.position.y);

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/Engine.h"
+#include "platform/Random.h"
 
 namespace tiko {
 

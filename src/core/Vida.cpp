@@ -1,12 +1,14 @@
 #include "core/Vida.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
 void Vida::Caer() {
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     _velocidadHorizontal = azar.Range(-3.f, -1.f);
     _velocidadAngular = azar.Range(180.f, 700.f);
     _pos = transform().localPosition();
@@ -17,7 +19,7 @@ void Vida::Caer() {
 
 void Vida::Update() {
     if (!_cayendo) return;
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     if (_tiempoCayendo >= kTiempoCaida) {
         _cayendo = false;
         if (auto* sr = gameObject().GetComponent<rt::SpriteRenderer>()) sr->SetEnabled(false);

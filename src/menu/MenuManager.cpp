@@ -12,13 +12,17 @@
 #include "menu/StageManager.h"
 #include "menu/TecladoEdad.h"
 #include "menu/TouchCamera.h"
+#include "platform/Analytics.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "rewards/ContadorEstrellas.h"
@@ -158,7 +162,7 @@ void MenuManager::Start() {
 }
 
 void MenuManager::Update() {
-    if (engine().input().GetBackKeyDown()) MaquinaEstados(estado == EstadoMenu::Principal ? "cerrarjuego" : "atras");
+    if (input().GetBackKeyDown()) MaquinaEstados(estado == EstadoMenu::Principal ? "cerrarjuego" : "atras");
 }
 
 // ---- entries
@@ -190,7 +194,7 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
         case EstadoMenu::Principal:
             if (entrada == "cerrarjuego") {
                 rt::Log("Closing Zembla");
-                engine().application().Quit();
+                application().Quit();
             } else if (entrada == "Play") {
                 if (_gm && _gm->Edad() != 0) {
                     SetEscenario(0);
@@ -244,7 +248,7 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
                 Salir("creditos");
                 consumido = true;
             } else if (entrada == "masJuegos-config") {
-                engine().application().OpenLink(kEnlaceMasJuegos);
+                application().OpenLink(kEnlaceMasJuegos);
                 consumido = true;
             } else if (entrada == "audio-config") {
                 if (_mm)
@@ -286,7 +290,7 @@ void MenuManager::Salir(const std::string& escena) {
 }
 
 void MenuManager::CargarEscena() {
-    engine().scenes().LoadScene(_escena);
+    scenes().LoadScene(_escena);
 }
 
 // ---- the age keypad
@@ -319,7 +323,7 @@ void MenuManager::CerrarEdad(bool atras) {
             MostrarEdadGuardada();
         } else {
             DatosJuego::SetComprobarConteoExplicado(false);
-            engine().analytics().CustomEvent(_gm->Edad() != 0 ? "EdadCambiada" : "EdadIntroducida", {{"edad", edad}});
+            analytics().CustomEvent(_gm->Edad() != 0 ? "EdadCambiada" : "EdadIntroducida", {{"edad", edad}});
             _gm->SetEdad(edad);
         }
     }
@@ -469,7 +473,7 @@ void MenuManager::AdelantarRisaTiko() {
 
 void MenuManager::_valorar() {
     DatosJuego::SetOfrecerValorar(false);
-    engine().application().OpenLink(kEnlaceJuego);
+    application().OpenLink(kEnlaceJuego);
 }
 
 void MenuManager::OnTriggerEnter2D(rt::Collider2D& other) {

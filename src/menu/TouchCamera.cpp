@@ -6,6 +6,8 @@
 #include "menu/MenuManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -45,7 +47,7 @@ void TouchCamera::Update() {
         StopGlide();
         return;
     }
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (fingerId >= 0) {
         if (const rt::Touch* t = input.FindTouch(fingerId)) {
             if (t->phase == rt::TouchPhase::Ended || t->phase == rt::TouchPhase::Canceled)
@@ -78,7 +80,7 @@ void TouchCamera::Press(rt::Vec3 pressPosition) {
 
 void TouchCamera::Drag(rt::Vec3 dragPosition) {
     cameraPosition = transform().position();
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     maxMovement = maxSpeed * dt;
     const float w = WorldX(dragPosition);
     lastMovement = std::clamp(dragPoint - w, -maxMovement, maxMovement);
@@ -112,27 +114,27 @@ void TouchCamera::GoToPosition(float targetPosition) {
     StopGlide();
     _glideTarget = targetPosition;
     _glideFirstStep = true;
-    _glide = StartSequence(
-        rt::Sequence()
-            .NextFrame()
-            .Do([this] {
-                float speed = std::fabs(lastSpeed);
-                if (speed < autoSpeed)
-                    speed = autoSpeed;
-                else if (speed > maxSpeed)
-                    speed = maxSpeed;
-                _glideSpeed = speed;
-                lastSpeed = 0;
-            })
-            .While([this] {
-                if (!_glideFirstStep && std::fabs(CameraX() - _glideTarget) <= kArrived) {
-                    SetCameraX(_glideTarget);
-                    return false;
-                }
-                _glideFirstStep = false;
-                SetCameraX(rt::MoveTowards(CameraX(), _glideTarget, _glideSpeed * engine().time().deltaTime()));
-                return true;
-            }));
+    _glide =
+        StartSequence(rt::Sequence()
+                          .NextFrame()
+                          .Do([this] {
+                              float speed = std::fabs(lastSpeed);
+                              if (speed < autoSpeed)
+                                  speed = autoSpeed;
+                              else if (speed > maxSpeed)
+                                  speed = maxSpeed;
+                              _glideSpeed = speed;
+                              lastSpeed = 0;
+                          })
+                          .While([this] {
+                              if (!_glideFirstStep && std::fabs(CameraX() - _glideTarget) <= kArrived) {
+                                  SetCameraX(_glideTarget);
+                                  return false;
+                              }
+                              _glideFirstStep = false;
+                              SetCameraX(rt::MoveTowards(CameraX(), _glideTarget, _glideSpeed * time().deltaTime()));
+                              return true;
+                          }));
 }
 
 }  // namespace tiko

@@ -2,7 +2,8 @@
 
 #include "menu/Parallax.h"
 #include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -18,7 +19,7 @@ void Zoom::ZoomStart(rt::Vec3 destino, float cameraSize) {
 
 void Zoom::Update() {
     if (!_zooming) return;
-    _progress = rt::MoveTowards(_progress, 1.f, ZoomTime > 0 ? engine().time().deltaTime() / ZoomTime : 1.f);
+    _progress = rt::MoveTowards(_progress, 1.f, ZoomTime > 0 ? time().deltaTime() / ZoomTime : 1.f);
     // Moves end once they pass 0.99, landing exactly on the target.
     if (_progress >= 0.99f) _progress = 1.f;
     const rt::Vec3 before = transform().position();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AudioSystem.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace rt {
 

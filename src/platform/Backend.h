@@ -31,6 +31,7 @@
 
 #include "platform/AudioClip.h"
 #include "platform/Image.h"
+#include "platform/InputEvent.h"
 #include "platform/Math.h"
 #include "platform/Store.h"
 
@@ -112,27 +113,6 @@ class AudioDevice {
 };
 
 // ---------------------------------------------------------------- window, input and the system
-
-struct InputEvent {
-    enum class Type {
-        FingerDown,
-        FingerMove,
-        FingerUp,
-        MouseDown,  // primary button
-        MouseMove,
-        MouseUp,
-        Back,  // Escape or the back key
-        Quit,
-        FocusLost,
-        FocusGained,
-        Resized,
-        ToggleFullscreen,  // F11
-        Screenshot,        // F12
-    };
-    Type type;
-    int finger = 0;   // touch finger id (0 and up)
-    Vec2 position{};  // pixels, bottom-left origin (Resized: new drawable width and height)
-};
 
 class SystemPort {
   public:

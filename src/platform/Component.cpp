@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
 
 namespace rt {
 
@@ -14,6 +16,36 @@ Transform& Component::transform() const {
 }
 Engine& Component::engine() const {
     return gameObject_->engine();
+}
+Time& Component::time() const {
+    return engine().time();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+SceneManager& Component::scenes() const {
+    return engine().scenes();
+}
+Store& Component::store() const {
+    return engine().store();
+}
+Assets& Component::assets() const {
+    return engine().assets();
+}
+AudioSystem& Component::audio() const {
+    return engine().audio();
+}
+Physics2D& Component::physics2D() const {
+    return engine().physics2D();
+}
+Application& Component::application() const {
+    return engine().application();
+}
+Analytics& Component::analytics() const {
+    return engine().analytics();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -32,9 +32,19 @@
 
 namespace rt {
 
+class Analytics;
+class Application;
+class Assets;
+class AudioSystem;
 class Collider2D;
 class Engine;
 class GameObject;
+class Input;
+class Physics2D;
+class Random;
+class SceneManager;
+class Store;
+class Time;
 class Transform;
 
 class Component : public Living {
@@ -44,7 +54,19 @@ class Component : public Living {
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
+    // The engine itself: objects by name or tag, creating and destroying them, the camera, the screen.
     Engine& engine() const;
+    // The engine's systems, each declared in a header of its own (platform/Time.h, platform/Random.h ...).
+    Time& time() const;
+    Random& random() const;
+    Input& input() const;
+    SceneManager& scenes() const;
+    Store& store() const;
+    Assets& assets() const;
+    AudioSystem& audio() const;
+    Physics2D& physics2D() const;
+    Application& application() const;
+    Analytics& analytics() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);

@@ -1,11 +1,15 @@
 #include "platform/Dump.h"
 
+#include "platform/AudioSystem.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/JsonWriter.h"
 #include "platform/Renderer.h"
+#include "platform/SceneManager.h"
+#include "platform/Store.h"
+#include "platform/Time.h"
 
 namespace rt {
 

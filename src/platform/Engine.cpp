@@ -8,12 +8,29 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/Analytics.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
+#include "platform/Backend.h"
 #include "platform/Camera.h"
+#include "platform/Gestures.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/Physics3D.h"
+#include "platform/Random.h"
+#include "platform/RemoteSettings.h"
 #include "platform/RenderPipeline.h"
 #include "platform/Renderer.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
 
 namespace rt {
 
@@ -54,16 +71,21 @@ Engine* Engine::Current() {
 Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
     : options_(std::move(options)),
       platform_(std::move(platform)),
-      scheduler_(time_),
-      scenes_(*this, [this] { UnloadScene(); }),
-      physics2D_(*this) {
+      time_(std::make_unique<Time>()),
+      scheduler_(std::make_unique<Scheduler>(*time_)),
+      input_(std::make_unique<Input>()),
+      gestures_(std::make_unique<Gestures>()),
+      scenes_(std::make_unique<SceneManager>(*this, [this] { UnloadScene(); })),
+      physics2D_(std::make_unique<Physics2D>(*this)),
+      physics3D_(std::make_unique<Physics3D>()),
+      random_(std::make_unique<Random>()) {
     g_current = this;
     if (options_.dataDir.empty()) options_.dataDir = MakeTempDataDir();
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     options_.assetRoot = ResolveAssetRoot(options_.assetRoot);
     if (options_.seed == 0) options_.seed = std::random_device{}() | 1u;
-    random_.Seed(options_.seed);
+    random_->Seed(options_.seed);
 
     const std::string dir = options_.dataDir + "/";
     assert(platform_->openStore && "every backend opens a store");
@@ -85,7 +107,7 @@ Engine::~Engine() {
     for (auto& o : objects_) o->destroyRequested_ = true;
     pendingDestroy_ = true;
     DestroyPending();
-    scheduler_.Clear();
+    scheduler_->Clear();
     assets_.reset();
     if (g_current == this) g_current = nullptr;
 }
@@ -156,7 +178,7 @@ void Engine::ActiveChanged(GameObject& object, bool nowActive) {
         for (size_t i = 0; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];
             // Deactivation ends the object's sequences; its delayed calls go on.
-            scheduler_.StopSequences(c);
+            scheduler_->StopSequences(c);
             c.RunOnDisable();
         }
     }
@@ -247,7 +269,7 @@ void Engine::DestroyPending() {
         for (Component* c : doomed) c->Detached();
         for (Component* c : doomed) c->Kill();
         std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
-        scheduler_.ForgetTheDead();
+        scheduler_->ForgetTheDead();
         // Components removed from living objects.
         for (auto& o : objects_)
             if (!o->destroyRequested_)
@@ -280,10 +302,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(float seconds) {
-    time_.Advance(seconds);
-    analytics_->SetClock(time_.time());
-    gestures_.Tick(input_, time_.unscaledDeltaTime());
-    input_.BeginFrame(events_);
+    time_->Advance(seconds);
+    analytics_->SetClock(time_->time());
+    gestures_->Tick(*input_, time_->unscaledDeltaTime());
+    input_->BeginFrame(events_);
     events_.clear();
 
     RunStarts();
@@ -292,22 +314,22 @@ void Engine::Step(float seconds) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->Update();
     }
-    scheduler_.RunDelayedCalls();
-    scheduler_.RunSequences();
+    scheduler_->RunDelayedCalls();
+    scheduler_->RunSequences();
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
         if (!a->enabled_ || a->destroyRequested_ || !a->gameObject_->activeInHierarchy_ || !a->awoken_) continue;
-        a->Tick(a->updateMode == Animator::UpdateMode::UnscaledTime ? time_.unscaledDeltaTime() : time_.deltaTime());
+        a->Tick(a->updateMode == Animator::UpdateMode::UnscaledTime ? time_->unscaledDeltaTime() : time_->deltaTime());
     }
     const size_t lateCount = components_.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* c = components_[i];
         if (c->started_ && c->enabled_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
     }
-    audio_->Tick(time_.unscaledDeltaTime());
-    physics2D_.FindContacts();
+    audio_->Tick(time_->unscaledDeltaTime());
+    physics2D_->FindContacts();
     DestroyPending();
-    scenes_.LoadPending();
+    scenes_->LoadPending();
     // A scene loaded this frame starts before it is first drawn, so it never shows its state from
     // before Start (an untranslated label, a panel not yet placed).
     RunStarts();
@@ -369,7 +391,7 @@ void Engine::UnloadScene() {
     // The scene that was shown is gone: its pictures give back their memory, and the new scene rasters
     // what it shows as it shows it (pictures both scenes use are rastered again, a small cost at a load).
     assets_->ReleaseNotDrawnSince(assets_->drawCount() + 1);
-    time_.MarkLevelLoad();
+    time_->MarkLevelLoad();
 }
 
 // ------------------------------------------------------------------ screen

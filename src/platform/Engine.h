@@ -1,6 +1,9 @@
 #pragma once
 // The runtime: owns the scene objects, the frame loop and every system. There is one per process run
 // (Engine::Current); game code normally reaches it through its components (Component::engine()).
+// A component reaches a system through its own accessors (time(), random(), scenes() ...) and the
+// system's header; this header is for what needs the engine itself: objects by name or tag, creating
+// and destroying them, the camera, the screen, building scenes.
 //
 // One frame (Step):
 //   time advances; input is gathered; pending Start calls; Update; due delayed calls; sequences;
@@ -16,34 +19,35 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Analytics.h"
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/AudioSystem.h"
-#include "platform/Backend.h"
 #include "platform/GameObject.h"
-#include "platform/Gestures.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
 #include "platform/LaunchOptions.h"
-#include "platform/Physics2D.h"
-#include "platform/Physics3D.h"
-#include "platform/Random.h"
-#include "platform/RemoteSettings.h"
-#include "platform/SceneManager.h"
-#include "platform/Scheduler.h"
-#include "platform/Sequence.h"
-#include "platform/Store.h"
-#include "platform/Template.h"
-#include "platform/Time.h"
 
 namespace rt {
 
+// The systems are only declared here: include the header of the one you use (platform/Time.h ...).
+class Analytics;
 class Animator;
+class Application;
+class Assets;
+class AudioSystem;
 class Camera;
-class ParticleSystem;
+class Gestures;
+class Input;
+class Physics2D;
+class Physics3D;
+class Random;
+class RemoteSettings;
 class Renderer;
 class RenderPipeline;
+class SceneManager;
+class Scheduler;
+class Store;
+class Texture;
+class Time;
+struct Image;
+struct InputEvent;
+struct Platform;
+struct Template;
 
 struct EngineOptions {
     std::string dataDir;    // where the store, analytics and settings live; empty: a fresh temporary folder
@@ -102,14 +106,14 @@ class Engine {
     bool SaveScreenshot(const std::string& path);
 
     // ---- systems
-    Time& time() { return time_; }
-    Scheduler& scheduler() { return scheduler_; }
-    Input& input() { return input_; }
-    Gestures& gestures() { return gestures_; }
-    SceneManager& scenes() { return scenes_; }
-    Physics2D& physics2D() { return physics2D_; }
-    Physics3D& physics3D() { return physics3D_; }
-    Random& random() { return random_; }
+    Time& time() { return *time_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    Input& input() { return *input_; }
+    Gestures& gestures() { return *gestures_; }
+    SceneManager& scenes() { return *scenes_; }
+    Physics2D& physics2D() { return *physics2D_; }
+    Physics3D& physics3D() { return *physics3D_; }
+    Random& random() { return *random_; }
     Store& store() { return *store_; }
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
@@ -157,14 +161,14 @@ class Engine {
 
     EngineOptions options_;
     std::unique_ptr<Platform> platform_;
-    Time time_;
-    Scheduler scheduler_;
-    Input input_;
-    Gestures gestures_;
-    SceneManager scenes_;
-    Physics2D physics2D_;
-    Physics3D physics3D_;
-    Random random_;
+    std::unique_ptr<Time> time_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Gestures> gestures_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Physics2D> physics2D_;
+    std::unique_ptr<Physics3D> physics3D_;
+    std::unique_ptr<Random> random_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteSettings> remoteSettings_;

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "platform/Backend.h"
+#include "platform/InputEvent.h"
 #include "platform/Math.h"
 
 namespace rt {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/InputEvent.h"
 #include "platform/Math.h"
 
 namespace rt {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/Backend.h"
+
 namespace rt {
 
 std::string LocaleNameToTag(std::string_view name) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
 
 namespace rt {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Assets.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 
 namespace rt {

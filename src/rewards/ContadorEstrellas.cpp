@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 #include "rewards/EstrellaEntregada.h"
 
 namespace tiko {
@@ -82,7 +83,7 @@ void ContadorEstrellas::FinalizarCuenta() {
 
 void ContadorEstrellas::Update() {
     if (!_palpito) return;
-    _tiempoPalpito += engine().time().deltaTime();
+    _tiempoPalpito += time().deltaTime();
     if (_tiempoPalpito < kPalpito) {
         transform().SetLocalScale(_escalaNormal * (1.25f - std::fabs(_tiempoPalpito - 0.25f)));
         return;

@@ -2,12 +2,14 @@
 
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
 void EstrellaEntregada::Start() {
-    _variacion = engine().random().Range(-8.f, 8.f);
+    _variacion = random().Range(-8.f, 8.f);
     _marcoEstrellas = engine().Find("MarcoEstrellas");
     _sr = gameObject().GetComponent<rt::SpriteRenderer>();
     if (_sr) _sr->sortingLayer = "FX";
@@ -29,7 +31,7 @@ void EstrellaEntregada::Entregar(rt::Vec3 posicionPartida) {
 
 void EstrellaEntregada::Update() {
     if (!_volando) return;
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     _progreso = rt::MoveTowards(_progreso, 1.f, kVelocidad * dt);
     if (_progreso >= 0.99f) {
         _progreso = 1.f;

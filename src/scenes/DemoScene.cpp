@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"

@@ -8,6 +8,8 @@
 #include "core/InputManager.h"
 #include "core/Localizator.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SceneManager.h"
 #include "platform/TextMesh.h"
 #include "scenes/SceneKit.h"
 
@@ -15,11 +17,11 @@ namespace tiko {
 
 void GamePlaceholderScene::Start() {
     // Opened on its own: the start-up makes the game state first, as for every scene.
-    if (!GameManager::Instance()) engine().scenes().LoadScene("company");
+    if (!GameManager::Instance()) scenes().LoadScene("company");
 }
 
 void GamePlaceholderScene::Update() {
-    if (engine().input().GetBackKeyDown()) Volver();
+    if (input().GetBackKeyDown()) Volver();
 }
 
 bool GamePlaceholderScene::ProcesarPulsacion() {
@@ -33,7 +35,7 @@ void GamePlaceholderScene::Volver() {
     GameManager* gm = GameManager::Instance();
     // Opened straight from the start-up (no stage chosen): come back to the stage of the game.
     if (gm && AbrirEscenarios && gm->Escenario() < 0) gm->SetEscenario(std::max(gm->OrdenJuego, 0) / 3);
-    Invoke("Salir", kRetrasoSalida, [this] { engine().scenes().LoadScene("Menu"); });
+    Invoke("Salir", kRetrasoSalida, [this] { scenes().LoadScene("Menu"); });
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/Vida.h"
 #include "core/Vidas.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"

@@ -21,6 +21,7 @@
 #include "menu/TouchCamera.h"
 #include "menu/Zoom.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"

@@ -4,6 +4,7 @@
 
 #include "core/SelectorPiezas.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"

@@ -4,7 +4,7 @@
 
 #include "core/DatosJuego.h"
 #include "core/Localizator.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/SceneKit.h"

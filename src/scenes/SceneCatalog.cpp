@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlaceholderScene.h"

@@ -7,6 +7,7 @@
 #include "menu/AjusteBorde.h"
 #include "menu/EncajarEnPantalla.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"

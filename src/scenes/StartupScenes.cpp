@@ -9,8 +9,10 @@
 #include "core/LogoScript.h"
 #include "core/MusicManager.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/TextMesh.h"
 #include "scenes/SceneKit.h"
 

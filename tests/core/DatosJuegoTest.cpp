@@ -10,8 +10,10 @@
 #include <string>
 
 #include "core/DatosJuego.h"
+#include "platform/Application.h"
 #include "platform/Crypto.h"
 #include "platform/Engine.h"
+#include "platform/Store.h"
 #include "support/Harness.h"
 
 namespace {

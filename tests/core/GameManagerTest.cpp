@@ -15,8 +15,11 @@
 #include "core/MusicManager.h"
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
+#include "platform/Assets.h"
 #include "platform/AudioSource.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Harness.h"
 

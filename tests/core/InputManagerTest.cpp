@@ -14,6 +14,10 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
+#include "platform/Physics2D.h"
+#include "platform/Time.h"
 #include "scenes/SceneKit.h"
 #include "support/Harness.h"
 

@@ -18,7 +18,10 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/SkipTutorial.h"
+#include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/Store.h"
+#include "platform/Time.h"
 #include "support/Harness.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/ContenedorCadenas.h"
 #include "core/GameManager.h"
 #include "core/Localizator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/TextMesh.h"
 

@@ -14,7 +14,12 @@
 #include "core/Load.h"
 #include "core/MusicManager.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "scenes/SceneKit.h"
 #include "support/Harness.h"
 

@@ -12,7 +12,9 @@
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
 #include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/GameManager.h"
 #include "core/Localizator.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "support/Harness.h"
 
 namespace {

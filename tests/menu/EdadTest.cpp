@@ -8,6 +8,7 @@
 
 #include "MenuFixture.h"
 #include "core/DatosJuego.h"
+#include "platform/Analytics.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"

@@ -7,6 +7,7 @@
 
 #include "MenuFixture.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "scenes/GamePlaceholderScene.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "menu/IndicadorEscena.h"
 #include "menu/TouchCamera.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {

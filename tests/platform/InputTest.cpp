@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
 #include "support/Harness.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Template.h"
 #include "support/Harness.h"
 
 namespace {

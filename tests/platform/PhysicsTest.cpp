@@ -8,6 +8,8 @@
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
+#include "platform/Physics2D.h"
+#include "platform/Physics3D.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
 #include "support/Harness.h"

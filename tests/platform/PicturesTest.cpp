@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "support/Harness.h"
 

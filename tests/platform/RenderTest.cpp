@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "support/Harness.h"
 
 namespace {

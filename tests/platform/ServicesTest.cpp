@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Analytics.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/RemoteSettings.h"
 #include "platform/Xml.h"
 #include "support/Harness.h"
 

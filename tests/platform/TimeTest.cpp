@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "support/Harness.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "platform/Assets.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Xml.h"

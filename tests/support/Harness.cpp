@@ -4,8 +4,11 @@
 #include <random>
 
 #include "core/OpcionesPrograma.h"
+#include "platform/Backend.h"
 #include "platform/Camera.h"
 #include "platform/Dump.h"
+#include "platform/Gestures.h"
+#include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
 
 namespace rt::testing {

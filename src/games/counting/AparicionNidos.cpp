@@ -1,6 +1,6 @@
 #include "games/counting/AparicionNidos.h"
 
-#include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 
 namespace tiko {
@@ -14,8 +14,7 @@ void AparicionNidos::MoverNidos(bool visible) {
     // The slide starts on the next frame and always from wherever the nests are then, so a change of
     // mind halfway turns them round smoothly.
     _movimiento = StartSequence(rt::Sequence().NextFrame().While([this] {
-        const rt::Vec3 pos =
-            rt::Vec3::MoveTowards(transform().position(), _destino, velocidad * engine().time().deltaTime());
+        const rt::Vec3 pos = rt::Vec3::MoveTowards(transform().position(), _destino, velocidad * time().deltaTime());
         transform().SetPosition(pos);
         return rt::Vec3::Distance(pos, _destino) >= 0.01f;
     }));

@@ -14,8 +14,13 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -85,7 +90,7 @@ void ContarManager::Start() {
     if (!_gm) {
         // Opened on its own: the game always starts through the logo scene.
         _sinEstado = true;
-        engine().scenes().LoadScene("company");
+        scenes().LoadScene("company");
     } else {
         _mm = MusicManager::Instance();
         // Before an age is entered there is no level yet: play as the youngest.
@@ -124,7 +129,7 @@ void ContarManager::Start() {
         _dificultad = std::clamp(DatosJuego::GetDificultad("contar", _escenario, _nivel, 1), 0, 5);
         _nivelesVelocidad = kNivelesVelocidad;
     }
-    _tiempoInicial = engine().time().time();
+    _tiempoInicial = time().time();
     if (_srCielo && static_cast<size_t>(_escenario) < Fondos.size())
         _srCielo->sprite = Fondos[static_cast<size_t>(_escenario)];
 }
@@ -184,7 +189,7 @@ void ContarManager::PreparacionEscena() {
 
     Texto(nido._textoCantidad, "0");
     // One colour for the whole game.
-    colorNido = engine().random().Range(0, 4);
+    colorNido = random().Range(0, 4);
     const auto c = static_cast<size_t>(colorNido);
     if (nido._fondoCantidad) nido._fondoCantidad->color = _nidosActuales.Colores[c];
     if (nido._muestraColor) nido._muestraColor->sprite = _nidosActuales.VariantesColor[c];
@@ -233,7 +238,7 @@ void ContarManager::NuevoEjercicio() {
 void ContarManager::SacarPajaro(bool forzarColorNido) {
     if (!_poolCreado) return;
     if (_pajarosEnJuego >= kMaximoEnVuelo && _pajarosCorrectosEnJuego > kMinimoCorrectos) return;
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     int color = colorNido;
     if (!forzarColorNido) {
         color = azar.Range(0, 4);
@@ -410,7 +415,7 @@ void ContarManager::PartidaTerminada() {
     if (_mm) _mm->PlayVictory();
     if (_animator) _animator->SetTrigger("BienTotal");
 
-    const float transcurrido = engine().time().time() - _tiempoInicial;
+    const float transcurrido = time().time() - _tiempoInicial;
     const int minutos = static_cast<int>(std::floor(transcurrido / 60.f));
     const int segundos = static_cast<int>(std::floor(transcurrido - 60.f * static_cast<float>(minutos)));
     Texto(EtiquetaPanel(gameObject(), "Minutos"), std::to_string(minutos));
@@ -443,7 +448,7 @@ void ContarManager::Update() {
 }
 
 void ContarManager::ManejarToques() {
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (_dedoActual < 0) {
         for (const rt::Touch& t : input.touches())
             if (t.phase == rt::TouchPhase::Began && _dedoActual < 0) ComprobarToque(t.position, t.fingerId);
@@ -472,7 +477,7 @@ void ContarManager::ComprobarToque(rt::Vec2 pantalla, int dedo) {
     if (!cam) return;
     const rt::Ray rayo = cam->ScreenPointToRay(pantalla);
     const rt::Vec2 origen = rayo.origin.xy(), direccion = rayo.direction.xy();
-    rt::Physics2D& fisica = engine().physics2D();
+    rt::Physics2D& fisica = physics2D();
     if (rt::RaycastHit2D golpe = fisica.Raycast(origen, direccion, kLongitudRayo, _mascaraPajaros)) {
         _pajaroArrastrado = golpe.collider->gameObject().GetComponentInParent<PajaroContar>();
         const rt::Vec3 mundo = cam->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadToque});

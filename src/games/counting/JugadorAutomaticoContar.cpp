@@ -11,8 +11,11 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -71,7 +74,7 @@ PajaroContar* JugadorAutomaticoContar::ElegirPajaro(const ContarManager& m, int 
         const rt::Vec3 pos = p->transform().position();
         if (std::fabs(pos.x) > kMargenX || pos.y < kAlturaMin || pos.y > kAlturaMax) continue;
         // A finger put down on the pause button would press it instead.
-        if (engine().physics2D().OverlapPoint(pos.xy(), Capas::MascaraBotones)) continue;
+        if (physics2D().OverlapPoint(pos.xy(), Capas::MascaraBotones)) continue;
         // The one nearest the middle of the sky is the easiest to catch.
         const float d = std::fabs(pos.x) + std::fabs(pos.y - 2.f);
         if (!mejor || d < mejorDistancia) {
@@ -92,12 +95,12 @@ void JugadorAutomaticoContar::Update() {
         return;
     }
     if (_espera > 0) {
-        _espera -= engine().time().deltaTime();
+        _espera -= time().deltaTime();
         return;
     }
 
     if (rt::GameObject* saltar = engine().Find("SaltarTutorial")) {
-        if (engine().time().timeSinceLevelLoad() > esperaTutorial) Tocar(saltar);
+        if (time().timeSinceLevelLoad() > esperaTutorial) Tocar(saltar);
         return;
     }
     if (!m->Jugando() || !m->_aparicionNidos || m->_aparicionNidos->Moviendo()) return;

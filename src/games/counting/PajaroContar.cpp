@@ -6,8 +6,11 @@
 #include "games/counting/ContarManager.h"
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 
 namespace tiko {
@@ -32,7 +35,7 @@ void PajaroContar::Girar(float direccion) {
 }
 
 void PajaroContar::ColocacionInicial(int escenario) {
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     _carril = 0;
     _alturaInicial = 3.5f + azar.Range(-0.5f, 0.5f);
     _pos = {kXInicio, _alturaInicial, 0};
@@ -60,7 +63,7 @@ void PajaroContar::ColocacionInicial(int escenario) {
 
 bool PajaroContar::Arrancar(float velocidad, int indiceColor) {
     if (_estado != EstadoPajaro::inactivo) return false;
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     _indexColor = std::min(indiceColor, static_cast<int>(_coloresPajaro.size()) - 1);
     if (_anim) _anim->SetInteger("indiceColor", _indexColor);
     _multiplicadorVelocidadEntrada = 2.f;
@@ -80,7 +83,7 @@ bool PajaroContar::Arrancar(float velocidad, int indiceColor) {
 bool PajaroContar::Agarrar(Vec3 puntoArrastre) {
     if (_estado != EstadoPajaro::volando) return false;
     const Vec3 punto = puntoArrastre - PosicionPadre();
-    _tiempoInicioArrastre = engine().time().time();
+    _tiempoInicioArrastre = time().time();
     _alturaInicioArrastre = _pos.y;
     AplicarOrden(kOrdenAgarrado);
     _offsetArrastre = punto - _pos;
@@ -99,12 +102,12 @@ void PajaroContar::Soltar() {
     AplicarOrden(kOrdenVuelo);
     _estado = EstadoPajaro::volando;
     rt::Collider2D* nido = _manager ? _manager->GetColliderNido() : nullptr;
-    if (nido && _collider && engine().physics2D().IsTouching(*_collider, *nido)) {
+    if (nido && _collider && physics2D().IsTouching(*_collider, *nido)) {
         if (ComprobarColision(*nido)) return;
         // A full nest sent it away: the flick rules must not act on a bird that has left.
         if (_estado != EstadoPajaro::volando) return;
     }
-    if (engine().time().time() - _tiempoInicioArrastre < kLimiteToqueCorto) {
+    if (time().time() - _tiempoInicioArrastre < kLimiteToqueCorto) {
         const float cambio = _pos.y - _alturaInicioArrastre;
         if (cambio > 0.1f)
             Escapar();
@@ -132,7 +135,7 @@ void PajaroContar::Anidar(int orden, Vec3 posNido) {
     _anguloInicialAnidado = _rot.z;
     const float c = static_cast<float>((orden - 1) % 4 + 1);
     const float r = static_cast<float>((orden - 1) / 4);
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     if (_escenario == 0) {
         _anguloFinalAnidado = azar.Range(-15.f, 15.f);
         _picoAnidado = posNido + Vec3{0, 2, 0};
@@ -165,7 +168,7 @@ void PajaroContar::OnTriggerEnter2D(rt::Collider2D& other) {
 }
 
 void PajaroContar::Update() {
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     switch (_estado) {
         case EstadoPajaro::volando:
             Volar(dt);

@@ -2,6 +2,7 @@
 
 #include "games/shape_puzzle/PuzzleManager.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -21,7 +22,7 @@ void ArrastreForma::Agarrar(rt::Vec3 posicion) {
 void ArrastreForma::Arrastrar(rt::Vec3 posicion) {
     volviendo = false;
     moviendo = true;
-    ultimoMovimiento = engine().time().timeSinceLevelLoad();
+    ultimoMovimiento = time().timeSinceLevelLoad();
     // The depth stays where bringing it to the front put it.
     const rt::Vec3 destino = posicion + offset;
     transform().SetPosition({destino.x, destino.y, transform().position().z});
@@ -29,7 +30,7 @@ void ArrastreForma::Arrastrar(rt::Vec3 posicion) {
 
 void ArrastreForma::Soltar() {
     _agarrada = false;
-    ultimoMovimiento = engine().time().timeSinceLevelLoad();
+    ultimoMovimiento = time().timeSinceLevelLoad();
 }
 
 void ArrastreForma::ActualizaPosicionInicial() {
@@ -44,7 +45,7 @@ void ArrastreForma::Celebrar() {
 }
 
 void ArrastreForma::Update() {
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     if (celebrando) {
         progresoCelebracion = rt::MoveTowards(progresoCelebracion, 2.f, kVelocidadCelebracion * dt);
         const float d = progresoCelebracion - 1.f;
@@ -54,7 +55,7 @@ void ArrastreForma::Update() {
             celebrando = false;
         }
     } else if (moviendo && !colocada) {
-        if (!_agarrada && ultimoMovimiento + tiempoReposo < engine().time().timeSinceLevelLoad()) {
+        if (!_agarrada && ultimoMovimiento + tiempoReposo < time().timeSinceLevelLoad()) {
             volviendo = true;
             moviendo = false;
         }

@@ -4,7 +4,9 @@
 #include "games/shape_puzzle/PuzzleManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -17,9 +19,9 @@ void JugadorAutomaticoPuzzle::Update() {
         _espera = pausa;
         return;
     }
-    if (engine().time().timeSinceLevelLoad() < esperaInicial) return;
+    if (time().timeSinceLevelLoad() < esperaInicial) return;
     if (_espera > 0) {
-        _espera -= engine().time().deltaTime();
+        _espera -= time().deltaTime();
         return;
     }
     // The first picture not yet placed and at rest, carried to the silhouette that shows the same picture.

@@ -6,8 +6,9 @@
 #include "core/MusicManager.h"
 #include "games/shape_puzzle/ArrastreForma.h"
 #include "games/shape_puzzle/PuzzleManager.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -93,7 +94,7 @@ void PistaPuzzle::Update() {
         Ocultar();
         return;
     }
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     if (_pm->PiezasColocadas != _colocadas) {
         _colocadas = _pm->PiezasColocadas;
         _sinAvance = 0;

@@ -12,8 +12,12 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -115,7 +119,7 @@ void PuzzleManager::Start() {
     if (!_gm) {
         // Opened on its own: the game always starts through the logo scene (once this scene is in).
         _sinEstado = true;
-        engine().scenes().LoadScene("company");
+        scenes().LoadScene("company");
         return;
     }
     PrepararTablero();
@@ -125,7 +129,7 @@ void PuzzleManager::PrepararTablero() {
     _nivel = _gm->Nivel();
     _escenario = _gm->Escenario();
     if (_nivel >= 0 && _nivel <= 2) _dificultadPuzzle = _nivel;
-    _tiempoInicial = engine().time().time();
+    _tiempoInicial = time().time();
 
     const Conjunto& conjunto = _escenario == 0   ? _animales2
                                : _escenario == 1 ? _transporte
@@ -192,7 +196,7 @@ rt::Vec3 PuzzleManager::PuntoMundo(rt::Vec2 pantalla) const {
 
 bool PuzzleManager::Agarrar(rt::Vec2 pantalla, int dedo) {
     const rt::Vec3 punto = PuntoMundo(pantalla);
-    rt::Collider2D* c = engine().physics2D().OverlapPoint(punto.xy(), _mascaraTiles);
+    rt::Collider2D* c = physics2D().OverlapPoint(punto.xy(), _mascaraTiles);
     ArrastreForma* forma = c ? c->gameObject().GetComponentInParent<ArrastreForma>() : nullptr;
     if (!forma) return false;
     _formaArrastrada = forma;
@@ -209,7 +213,7 @@ void PuzzleManager::TerminarArrastre() {
 }
 
 void PuzzleManager::SeguirArrastre() {
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (const rt::Touch* t = input.FindTouch(_dedoActual)) {
         if (t->phase == rt::TouchPhase::Moved) {
             if (_formaArrastrada) _formaArrastrada->Arrastrar(PuntoMundo(t->position));
@@ -247,7 +251,7 @@ void PuzzleManager::ComprobarEncajes() {
 
 void PuzzleManager::Update() {
     if (_resuelto || _estadoPausa || _sinEstado) return;
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (_dedoActual < 0) {
         for (const rt::Touch& t : input.touches())
             if (t.phase == rt::TouchPhase::Began && Agarrar(t.position, t.fingerId)) break;
@@ -294,7 +298,7 @@ void PuzzleManager::PartidaTerminada() {
     if (_anim) _anim->SetTrigger("PuzzleConseguido");
     if (_mm) _mm->PlayVictory();
 
-    const float t = engine().time().time() - _tiempoInicial;
+    const float t = time().time() - _tiempoInicial;
     const int minutos = static_cast<int>(std::floor(t / 60.f));
     const int segundos = static_cast<int>(std::floor(t - 60.f * static_cast<float>(minutos)));
     Texto(EtiquetaPanel(gameObject(), "Minutos"), std::to_string(minutos));
