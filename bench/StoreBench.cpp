@@ -34,12 +34,12 @@ void StoreWrite(benchmark::State& state, Durability durability) {
         state.SkipWithError("cannot make a directory");
         return;
     }
-    std::string whyNot;
-    auto store = rt::SqliteStore::Open((dir / "store.sqlite3").string(), durability, whyNot);
-    if (!store) {
-        state.SkipWithError(whyNot.c_str());
+    rt::SqliteStore::Opening opening = rt::SqliteStore::Open((dir / "store.sqlite3").string(), durability, {});
+    if (!opening.store) {
+        state.SkipWithError(opening.why.c_str());
         return;
     }
+    rt::SqliteStore* store = opening.store.get();
     // The game's pattern: a few dozen keys, each value written with its check entry.
     std::vector<std::string> keys;
     for (int i = 0; i < 48; ++i) keys.push_back("Jugado_" + std::to_string(i));
@@ -56,7 +56,7 @@ void StoreWrite(benchmark::State& state, Durability durability) {
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++i;
     }
-    store.reset();
+    opening.store.reset();
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 

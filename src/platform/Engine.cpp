@@ -330,6 +330,12 @@ void Engine::Step(float seconds) {
     physics2D_->FindContacts();
     DestroyPending();
     scenes_->LoadPending();
+    // Saved values that met a locked file or a full disk are tried again now and then, not only at
+    // the next write: a child may play on for a long while without one.
+    if (store_->Unsaved() > 0 && time_->unscaledTime() >= nextStoreRetry_) {
+        nextStoreRetry_ = time_->unscaledTime() + kStoreRetrySeconds;
+        store_->Flush();
+    }
     // A scene loaded this frame starts before it is first drawn, so it never shows its state from
     // before Start (an untranslated label, a panel not yet placed).
     RunStarts();

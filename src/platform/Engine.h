@@ -189,6 +189,8 @@ class Engine {
     uint64_t nextSerial_ = 1;
     int building_ = 0;
     bool pendingDestroy_ = false;
+    static constexpr double kStoreRetrySeconds = 2;
+    double nextStoreRetry_ = 0;
 };
 
 }  // namespace rt

@@ -3,8 +3,13 @@
 // store.sqlite3 of the data directory, in one table
 //   entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int','string')), value NOT NULL).
 // Every write is committed before it returns: a process killed at any moment keeps every write it was
-// told had been made. A file that cannot be opened or fails its integrity check is renamed aside
-// (store.sqlite3.damaged-<time>) and a fresh store is started, with one log line.
+// told had been made. A write that cannot be committed (another program holds a lock, the disk is full)
+// waits in memory and goes with the next write. A file that is locked or read-only is not damage: the
+// game plays with what it read and leaves the file alone. A damaged file (integrity_check, a write
+// probe that must read back) is renamed aside (store.sqlite3.damaged-<time>) and everything that can
+// still be read from it is saved into a fresh store; one log line says what happened.
+// TIKO_STORE_TRACE=FILE appends every commit (begin, its entries, then commit or rollback) to FILE, for
+// the kill test.
 
 #include <functional>
 #include <memory>
@@ -39,12 +44,18 @@ class Store {
     virtual void DeleteAll() = 0;
     // Every entry, ordered by key.
     virtual std::vector<StoreEntry> Entries() = 0;
+    // Tries again to save what an earlier write could not (the file was locked, the disk full); true
+    // when nothing is left waiting. A store that keeps nothing on disk has nothing waiting.
+    virtual bool Flush() { return true; }
+    // How many entries wait in memory for a write to succeed.
+    virtual size_t Unsaved() const { return 0; }
 };
 
 using LogSink = std::function<void(std::string_view line)>;
 
 // Opens (or creates) store.sqlite3 in the directory, creating the directory when missing. Never fails:
-// when even a fresh file cannot be made, the store keeps its entries in memory and says so in the log.
+// when the file cannot be read or written, or even a fresh file cannot be made, the store keeps its
+// entries in memory and says so in the log.
 // Implemented by the backend (src/platform/backend/sqlite).
 std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log);
 

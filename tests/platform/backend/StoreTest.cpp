@@ -10,30 +10,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Store.h"
+#include "support/Harness.h"
+#include "support/StoreFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tiko-store-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+using rt::testing::AsOrdinaryUser;
+using rt::testing::FileView;
+using rt::testing::LockHolder;
+using rt::testing::LookAtStoreFile;
+using rt::testing::OpenToOrdinaryUser;
+using rt::testing::ReadBytes;
+using rt::testing::TempDir;
+using rt::testing::WriteBytes;
 
 class StoreFixture : public ::testing::Test {
   protected:
@@ -192,36 +188,237 @@ TEST_F(FileStore, KeepsEveryAcknowledgedWriteWhenTheProcessIsKilled) {
     EXPECT_TRUE(log.empty());
 }
 
+// ------------------------------------------------------------ another program holding a lock
+
+// A failed commit (another program reading at that moment) used to leave its transaction open: every
+// later write was refused, and closing undid them all. Now the values wait in memory, the next write
+// carries them, and closing saves what is still waiting.
+TEST_F(FileStore, WritesThatMeetAnotherProgramsReadWaitAndLandLater) {
+    auto store = Open();
+    store->SetInt("Estrellas", 1);
+    {
+        LockHolder reader(file(), LockHolder::Kind::Read);
+        ASSERT_TRUE(reader.held());
+        store->SetEntries({{"Estrellas", true, 5, {}}, {"EstrellasCK", false, 0, "five"}});
+        store->SetInt("Jugado_0", 1);
+        EXPECT_EQ(store->GetInt("Estrellas"), 5) << "the game reads what it wrote";
+        EXPECT_EQ(store->GetString("EstrellasCK"), "five");
+        EXPECT_EQ(LookAtStoreFile(file()).Value("Estrellas"), "1");
+    }
+    store->SetInt("Edad", 7);  // the reader is gone: this commit carries the earlier writes
+    FileView seen = LookAtStoreFile(file());
+    EXPECT_EQ(seen.Value("Estrellas"), "5");
+    EXPECT_EQ(seen.Value("EstrellasCK"), "five");
+    EXPECT_EQ(seen.Value("Jugado_0"), "1");
+    EXPECT_EQ(seen.Value("Edad"), "7");
+    {
+        LockHolder reader(file(), LockHolder::Kind::Read);
+        ASSERT_TRUE(reader.held());
+        store->SetInt("Estrellas", 9);
+        store->DeleteKey("Jugado_0");
+    }
+    store.reset();  // closing saves what still waits
+    seen = LookAtStoreFile(file());
+    EXPECT_EQ(seen.integrity, "ok");
+    EXPECT_EQ(seen.Value("Estrellas"), "9");
+    EXPECT_EQ(seen.Value("Jugado_0"), "<absent>");
+    EXPECT_EQ(seen.rows.count("Estrellas"), 1u);
+}
+
+// The engine tries waiting values again every few seconds: a child who plays on without another write
+// still has them saved.
+TEST(EngineStore, TriesWaitingValuesAgainWithoutAnotherWrite) {
+    TempDir dir;
+    rt::testing::Harness h{{.dataDir = dir.path(), .registerGameScenes = false}};
+    rt::Store& store = h.engine().store();
+    store.SetInt("Estrellas", 1);
+    {
+        LockHolder reader(dir.file(), LockHolder::Kind::Read);
+        ASSERT_TRUE(reader.held());
+        store.SetInt("Estrellas", 2);
+        EXPECT_EQ(store.Unsaved(), 1u);
+    }
+    h.StepSeconds(3);
+    EXPECT_EQ(store.Unsaved(), 0u);
+    EXPECT_EQ(LookAtStoreFile(dir.file()).Value("Estrellas"), "2");
+}
+
+// Another program's lock at start is not damage: the store waits for it, or plays on with what it could
+// read and keeps trying to save, and never sets the file aside.
+struct LockAtStart {
+    const char* name;
+    LockHolder::Kind kind;
+    double seconds;  // how long the other program holds it
+    bool readable;   // whether the values can be read while it does
+};
+
+class LockedAtStart : public StoreFixture, public ::testing::WithParamInterface<LockAtStart> {};
+
+TEST_P(LockedAtStart, IsWaitedForOrPlayedThroughWithoutLosingAnything) {
+    {
+        auto store = Open();
+        store->SetInt("Estrellas", 12);
+        store->SetString("Idioma", "fr");
+    }
+    LockHolder other(file(), GetParam().kind, GetParam().seconds);
+    ASSERT_TRUE(other.held());
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Estrellas", -1), GetParam().readable ? 12 : -1);
+    store->SetInt("Estrellas", 13);
+    EXPECT_EQ(store->GetInt("Estrellas"), 13);
+    other.Release();
+    store->SetInt("Edad", 6);
+    store.reset();
+
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("store.sqlite3.damaged")) << entry.path();
+    const FileView seen = LookAtStoreFile(file());
+    EXPECT_EQ(seen.integrity, "ok");
+    EXPECT_EQ(seen.Value("Idioma"), "fr");
+    if (GetParam().readable) {
+        EXPECT_EQ(seen.Value("Estrellas"), "13");
+        EXPECT_EQ(seen.Value("Edad"), "6");
+    } else {
+        // Nothing could be read, so nothing this run wrote may go over what is there.
+        EXPECT_EQ(seen.Value("Estrellas"), "12");
+        EXPECT_EQ(seen.Value("Edad"), "<absent>");
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("locked"), std::string::npos) << log[0];
+    }
+    for (const std::string& line : log) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedAtStart,
+                         ::testing::Values(LockAtStart{"ReaderForASecond", LockHolder::Kind::Read, 1, true},
+                                           LockAtStart{"WriterForASecond", LockHolder::Kind::Write, 1, true},
+                                           LockAtStart{"CommitForASecond", LockHolder::Kind::Exclusive, 1, true},
+                                           LockAtStart{"WriterThatStays", LockHolder::Kind::Write, 30, true},
+                                           LockAtStart{"CommitThatStays", LockHolder::Kind::Exclusive, 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ read-only stores
+
+// A store that cannot be written (a read-only file, or a folder on read-only media) is read and played
+// with; the game says once that progress cannot be saved, and the file stays as it was.
+struct ReadOnlyPlace {
+    const char* name;
+    bool folderWritable;
+    bool fileWritable;
+};
+
+class ReadOnlyStore : public StoreFixture, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(ReadOnlyStore, IsReadAndPlayedWithAndLeftAsItIs) {
+    {
+        auto store = Open();
+        store->SetInt("Estrellas", 21);
+        store->SetString("Idioma", "de");
+    }
+    const std::string before = ReadBytes(file());
+    OpenToOrdinaryUser(dir.path(), GetParam().folderWritable, GetParam().fileWritable);
+    const std::string seen = AsOrdinaryUser([this] {
+        std::vector<std::string> lines;
+        auto store = rt::OpenStore(dir.path(), [&lines](std::string_view line) { lines.emplace_back(line); });
+        std::string report =
+            "read " + std::to_string(store->GetInt("Estrellas", -1)) + " " + store->GetString("Idioma");
+        store->SetInt("Estrellas", 22);
+        store->SetInt("Estrellas", 23);
+        report += "; then " + std::to_string(store->GetInt("Estrellas", -1));
+        store.reset();
+        report += "; " + std::to_string(lines.size()) + " line";
+        for (const std::string& line : lines) report += ": " + line;
+        return report;
+    });
+    EXPECT_TRUE(seen.starts_with("read 21 de; then 23; 1 line: ")) << seen;
+    EXPECT_NE(seen.find("cannot be saved"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("damaged"), std::string::npos) << seen;
+    EXPECT_TRUE(ReadBytes(file()) == before) << "the store file is left as it was";
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "store.sqlite3") << "nothing beside the store";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyStore,
+                         ::testing::Values(ReadOnlyPlace{"File", true, false}, ReadOnlyPlace{"Folder", false, true},
+                                           ReadOnlyPlace{"Media", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ a full disk
+
+TEST_F(FileStore, AFreshInstallationOnAFullDiskSaysSoAndLeavesNothing) {
+    for (int start = 0; start < 2; ++start) {
+        log.clear();
+        rt::testing::FullDisk full(0);
+        auto store = Open();
+        store->SetInt("Estrellas", 3);
+        EXPECT_EQ(store->GetInt("Estrellas"), 3) << "the game plays on in memory";
+        store.reset();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("disk is full"), std::string::npos) << log[0];
+        EXPECT_TRUE(fs::is_empty(dir.path())) << "start " << start;
+    }
+}
+
+TEST_F(FileStore, OnAFullDiskOldValuesStayAndWritesResumeWhenThereIsRoom) {
+    Open()->SetInt("Estrellas", 30);
+    {
+        rt::testing::FullDisk full(1 << 20);
+        auto store = Open();
+        full.Refill(0);
+        store->SetInt("Estrellas", 31);
+        store->SetString("Idioma", "it");
+        EXPECT_EQ(store->GetInt("Estrellas"), 31);
+        EXPECT_EQ(LookAtStoreFile(file()).Value("Estrellas"), "30");
+        full.Refill(1 << 20);
+        EXPECT_TRUE(store->Flush());
+    }
+    const FileView seen = LookAtStoreFile(file());
+    EXPECT_EQ(seen.integrity, "ok");
+    EXPECT_EQ(seen.Value("Estrellas"), "31");
+    EXPECT_EQ(seen.Value("Idioma"), "it");
+}
+
 // ------------------------------------------------------------ damaged files
+
+// A sound store with the kinds of entries the game writes, filling a few pages.
+std::map<std::string, std::string> MakeSoundStore(const fs::path& file) {
+    std::map<std::string, std::string> values;
+    auto store = rt::OpenStore(file.parent_path().string(), {});
+    store->SetInt("Estrellas", 37);
+    store->SetString("EstrellasCK", "c2Vpcy4uLg==");
+    store->SetString("Idioma", "fr");
+    store->SetInt("Edad", 7);
+    for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+    for (const rt::StoreEntry& e : store->Entries())
+        values[e.key] = e.isInt ? std::to_string(e.intValue) : e.stringValue;
+    return values;
+}
+
+// Replaces the first `from` found inside one page of the file (page 0: anywhere) by `to` (same length).
+void Patch(const fs::path& file, int page, const std::string& from, const std::string& to) {
+    std::string bytes = ReadBytes(file);
+    const size_t size = page ? static_cast<size_t>(rt::testing::PageSize(file)) : bytes.size();
+    const size_t start = page ? static_cast<size_t>(page - 1) * size : 0;
+    const size_t at = bytes.find(from, start);
+    ASSERT_TRUE(at != std::string::npos && at + from.size() <= start + size) << from << " on page " << page;
+    bytes.replace(at, to.size(), to);
+    WriteBytes(file, bytes);
+}
+
+enum class Kept { Everything, SomeOrNone, Nothing };
 
 struct DamagedFile {
     const char* name;
     std::function<void(const fs::path& file)> make;
+    Kept kept;
 };
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A sound store file with a few pages of entries, written by the store itself.
-std::string SoundStoreBytes(const fs::path& file) {
-    {
-        auto store = rt::OpenStore(file.parent_path().string(), {});
-        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
-    }
-    return ReadBytes(file);
-}
 
 class DamagedStore : public StoreFixture, public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedStore, IsSetAsideAndAFreshStoreStarts) {
+// A damaged file is kept beside a fresh store, into which every entry that can still be read is saved.
+TEST_P(DamagedStore, IsKeptBesideAFreshStoreHoldingWhatCouldBeRead) {
+    std::map<std::string, std::string> original = MakeSoundStore(file());
     GetParam().make(file());
-    const std::string original = ReadBytes(file());
+    const std::string damagedBytes = fs::is_regular_file(file()) ? ReadBytes(file()) : "";
 
     auto store = Open();
     ASSERT_EQ(log.size(), 1u);
@@ -234,37 +431,86 @@ TEST_P(DamagedStore, IsSetAsideAndAFreshStoreStarts) {
     EXPECT_NE(log[0].find(aside[0].string()), std::string::npos) << log[0];
     const std::string seconds = aside[0].filename().string().substr(std::string("store.sqlite3.damaged-").size());
     EXPECT_NEAR(std::stod(seconds), static_cast<double>(time(nullptr)), 5.0);
-    EXPECT_EQ(ReadBytes(aside[0]), original);
+    if (fs::is_regular_file(aside[0])) {
+        EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file is kept as it was";
+    }
 
-    EXPECT_TRUE(store->Entries().empty());
-    store->SetInt("fresh", 1);
+    // What was saved is exactly what was there: never a changed value, never an invented key.
+    std::map<std::string, std::string> saved;
+    for (const rt::StoreEntry& e : store->Entries())
+        saved[e.key] = e.isInt ? std::to_string(e.intValue) : e.stringValue;
+    for (const auto& [key, value] : saved) EXPECT_EQ(original.count(key) ? original[key] : "<invented>", value) << key;
+    if (GetParam().kept == Kept::Everything) {
+        EXPECT_EQ(saved, original);
+    }
+    if (GetParam().kept == Kept::Nothing) {
+        EXPECT_TRUE(saved.empty());
+    }
+    EXPECT_NE(log[0].find("saved " + std::to_string(saved.size())), std::string::npos) << log[0];
+
+    // The fresh store is a sound, lasting file that takes new writes.
+    store->SetInt("Estrellas", 40);
     store.reset();
     log.clear();
-    EXPECT_EQ(Open()->GetInt("fresh"), 1);  // the fresh store is a real, lasting file
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Open()->GetInt("Estrellas"), 40);
+    EXPECT_TRUE(log.empty()) << log.front();
+    const FileView seen = LookAtStoreFile(file());
+    EXPECT_EQ(seen.integrity, "ok");
+    EXPECT_EQ(seen.rows.count("Estrellas"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
-    ::testing::Values(DamagedFile{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, 'Z')); }},
-                      // A sound database whose entries table has another column: the schema text is patched
-                      // in place to the same length, so only the table's shape is wrong.
-                      DamagedFile{"WrongTable",
-                                  [](const fs::path& f) {
-                                      std::string bytes = SoundStoreBytes(f);
-                                      const size_t at = bytes.find("value NOT NULL)");
-                                      ASSERT_NE(at, std::string::npos);
-                                      bytes.replace(at, 5, "worth");
-                                      WriteBytes(f, bytes);
-                                  }},
-                      // Page 2 overwritten: the file opens, but its b-trees fail the integrity check.
-                      DamagedFile{"CorruptPage",
-                                  [](const fs::path& f) {
-                                      std::string bytes = SoundStoreBytes(f);
-                                      ASSERT_GT(bytes.size(), 3 * 4096u);
-                                      bytes.replace(4096, 4096, std::string(4096, '\xff'));
-                                      WriteBytes(f, bytes);
-                                  }}),
+    ::testing::Values(
+        DamagedFile{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, 'Z')); }, Kept::Nothing},
+        DamagedFile{"DirectoryInItsPlace",
+                    [](const fs::path& f) {
+                        fs::remove(f);
+                        fs::create_directory(f);
+                    },
+                    Kept::Nothing},
+        // The entries table has another column: the schema text is patched in place to the same length,
+        // so only the table's shape is wrong, and rows of another shape are not ours to trust.
+        DamagedFile{"WrongTable",
+                    [](const fs::path& f) {
+                        std::string bytes = ReadBytes(f);
+                        const size_t at = bytes.find("value NOT NULL)");
+                        ASSERT_NE(at, std::string::npos);
+                        bytes.replace(at, 5, "worth");
+                        WriteBytes(f, bytes);
+                    },
+                    Kept::Nothing},
+        // Page 2 overwritten: the file opens, but its b-trees fail the integrity check.
+        DamagedFile{"CorruptPage",
+                    [](const fs::path& f) {
+                        std::string bytes = ReadBytes(f);
+                        ASSERT_GT(bytes.size(), 3 * 4096u);
+                        bytes.replace(4096, 4096, std::string(4096, '\xff'));
+                        WriteBytes(f, bytes);
+                    },
+                    Kept::SomeOrNone},
+        // One key changed inside the key index only: lookups miss the row, so the key would read as
+        // absent, be reset and written twice. Only a full integrity check sees it.
+        DamagedFile{"IndexEntryChanged",
+                    [](const fs::path& f) {
+                        Patch(f, rt::testing::RootPage(f, "sqlite_autoindex_entries_1"), "key150", "key15/");
+                    },
+                    Kept::Everything},
+        // The header's write version says a newer program wrote the file: it reads, but every write fails.
+        DamagedFile{"HeaderWriteVersion",
+                    [](const fs::path& f) {
+                        std::string bytes = ReadBytes(f);
+                        bytes[18] = 3;
+                        WriteBytes(f, bytes);
+                    },
+                    Kept::Everything},
+        // One row's type text broken: the value itself still says what it is.
+        DamagedFile{"RowTypeBroken", [](const fs::path& f) { Patch(f, 0, "Estrellasint", "EstrellasinT"); },
+                    Kept::Everything},
+        DamagedFile{"TruncatedByOneByte", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); },
+                    Kept::SomeOrNone},
+        DamagedFile{"TruncatedToHalf", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+                    Kept::SomeOrNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStore, KeepsEntriesInMemoryWhenNoFileCanBeMade) {

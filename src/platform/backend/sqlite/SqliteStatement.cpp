@@ -39,6 +39,10 @@ bool SqliteStatement::ColumnIsInteger(int column) {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_INTEGER;
 }
 
+int SqliteStatement::ColumnType(int column) {
+    return sqlite3_column_type(statement_.get(), column);
+}
+
 long long SqliteStatement::ColumnInt(int column) {
     return sqlite3_column_int64(statement_.get(), column);
 }

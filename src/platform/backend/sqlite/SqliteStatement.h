@@ -24,6 +24,8 @@ class SqliteStatement {
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
     bool ColumnIsInteger(int column);
+    // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL ...: the kind of value the column holds in this row.
+    int ColumnType(int column);
     long long ColumnInt(int column);
     std::string ColumnText(int column);
     // Ready for the next use: ends a read left mid-way (which would otherwise keep its snapshot

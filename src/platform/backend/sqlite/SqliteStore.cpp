@@ -1,15 +1,16 @@
 #include "platform/backend/sqlite/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <optional>
+#include <random>
 #include <system_error>
 
-#include "platform/backend/BackendLog.h"
-#include "platform/backend/sqlite/MemoryStore.h"
+#include "platform/backend/sqlite/SqliteSalvage.h"
 
 namespace rt {
 namespace {
@@ -18,56 +19,99 @@ constexpr std::string_view kCreateTable =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int','string')), "
     "value NOT NULL)";
 
-// The first column of the first row, or nothing when the statement fails (whyNot says why).
-std::optional<std::string> QueryText(sqlite3* db, std::string_view sql, std::string& whyNot) {
-    SqliteStatement statement = SqliteStatement::Prepare(db, sql, whyNot);
-    if (!statement.valid()) return std::nullopt;
-    const int step = statement.Step();
-    if (step == SQLITE_ROW) return statement.ColumnText(0);
-    if (step == SQLITE_DONE) return std::string();
-    whyNot = sqlite3_errmsg(db);
-    return std::nullopt;
+using Trouble = SqliteStore::Trouble;
+
+// What an SQLite error says about the file. Only SQLite's own words for a broken file count as damage;
+// anything else (a lock, no room, no memory) leaves the file as it is.
+Trouble TroubleOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Trouble::Locked;
+        case SQLITE_FULL:
+            return Trouble::DiskFull;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_IOERR:
+        case SQLITE_FORMAT:
+        case SQLITE_CANTOPEN:
+        // The file and its folder may be written (Open looked first), yet SQLite will not: its header says so.
+        case SQLITE_READONLY:
+            return Trouble::Damaged;
+        default:
+            return Trouble::Locked;
+    }
+}
+
+// Runs one statement to its end; SQLITE_DONE or SQLITE_ROW when it went well, the error otherwise
+// (with SQLite's words in `why`).
+int Run(sqlite3* db, std::string_view sql, std::string& why, std::vector<std::string>* firstColumn = nullptr) {
+    SqliteStatement statement = SqliteStatement::Prepare(db, sql, why);
+    if (!statement.valid()) return sqlite3_errcode(db) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(db);
+    int step;
+    while ((step = statement.Step()) == SQLITE_ROW)
+        if (firstColumn) firstColumn->push_back(statement.ColumnText(0));
+    if (step != SQLITE_DONE) why = sqlite3_errmsg(db);
+    return step;
 }
 
 // Whether the entries table has exactly the columns this store writes. A table of another shape
 // (another program's file, an old experiment) cannot be trusted to hold our entries.
-bool HasEntriesShape(sqlite3* db, std::string& whyNot) {
+bool HasEntriesShape(sqlite3* db) {
     struct Column {
         std::string_view name, type;
         bool primaryKey;
     };
     constexpr Column kExpected[] = {{"key", "TEXT", true}, {"type", "TEXT", false}, {"value", "", false}};
-    SqliteStatement info = SqliteStatement::Prepare(db, "PRAGMA table_info(entries)", whyNot);
+    std::string why;
+    SqliteStatement info = SqliteStatement::Prepare(db, "PRAGMA table_info(entries)", why);
     if (!info.valid()) return false;
     size_t count = 0;
     while (info.Step() == SQLITE_ROW) {
         // Columns of table_info: cid, name, type, notnull, dflt_value, pk.
         if (count >= std::size(kExpected) || info.ColumnText(1) != kExpected[count].name ||
             info.ColumnText(2) != kExpected[count].type || info.ColumnInt(3) != 1 ||
-            (info.ColumnInt(5) != 0) != kExpected[count].primaryKey) {
-            whyNot = "the entries table has another shape";
+            (info.ColumnInt(5) != 0) != kExpected[count].primaryKey)
             return false;
-        }
         ++count;
     }
-    if (count != std::size(kExpected)) {
-        whyNot = "the entries table has another shape";
-        return false;
-    }
-    return true;
+    return count == std::size(kExpected);
 }
 
-std::string Describe(const std::error_code& error) {
-    return error.message();
-}
-
-// SQLite's reports (quick_check lists one problem a line) folded into the one log line they go in.
-std::string OneLine(std::string text) {
+// SQLite's reports (integrity_check lists one problem a row) folded into the one log line they go in.
+std::string OneLine(const std::vector<std::string>& rows) {
     constexpr size_t kLongest = 160;
+    std::string text;
+    for (const std::string& row : rows) text += (text.empty() ? "" : "; ") + row;
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
     if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
     return text;
+}
+
+// The kill test's trace keeps keys and values on one line each: spaces, tabs, line ends and
+// backslashes are escaped.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case ' ':
+                out += "\\s";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out.empty() ? "\\0" : out;
 }
 
 }  // namespace
@@ -76,230 +120,276 @@ void SqliteStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close(db);
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Durability durability, std::string& whyNot) {
+SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durability, LogSink log) {
+    namespace fs = std::filesystem;
+    Opening result;
+    auto fail = [&result](Trouble trouble, std::string why) {
+        result.store.reset();
+        result.trouble = trouble;
+        result.why = std::move(why);
+        return std::move(result);
+    };
+
+    std::error_code error;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const bool existed = fs::exists(fs::symlink_status(file, error));
+    if (existed && fs::is_directory(file, error)) return fail(Trouble::Damaged, "a folder is in its place");
+    // Read-only is a place, not damage: it is known before SQLite is asked (which would quietly open the
+    // file read-only, or fail later when its journal cannot be made).
+    if (existed && ::access(path.c_str(), R_OK) != 0) return fail(Trouble::Locked, "the file may not be read");
+    if (existed && ::access(path.c_str(), W_OK) != 0) return fail(Trouble::ReadOnly, "the file is read-only");
+    if (::access(folder.c_str(), W_OK) != 0) return fail(Trouble::ReadOnly, "its folder is read-only");
+
+    auto store = std::make_unique<SqliteStore>(OpenKey{});
+    store->log_ = std::move(log);
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto store = std::make_unique<SqliteStore>(OpenKey{});
     store->db_.reset(raw);  // a failed open still hands back a handle to close
     sqlite3* db = raw;
-    if (opened != SQLITE_OK) {
-        whyNot = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
-        return nullptr;
-    }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        whyNot = "the file is read-only";
-        return nullptr;
-    }
-    // Another copy of the game writing the same file holds its lock only for one short write.
-    sqlite3_busy_timeout(db, 200);
+    if (opened != SQLITE_OK) return fail(TroubleOf(opened), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
+    // Another program (a backup, a second look at the file) holds a lock only for a moment.
+    sqlite3_busy_timeout(db, kWaitToOpen);
 
-    const std::optional<std::string> check = QueryText(db, "PRAGMA quick_check", whyNot);
-    if (!check) return nullptr;
-    if (*check != "ok") {
-        whyNot = "quick_check: " + OneLine(*check);
-        return nullptr;
-    }
-
+    std::string why;
+    std::vector<std::string> rows;
     const bool wal = durability != Durability::DeleteFull;
-    const std::optional<std::string> journal =
-        QueryText(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", whyNot);
-    if (!journal) return nullptr;
-    if (*journal != (wal ? "wal" : "delete")) {
+    int rc = Run(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", why, &rows);
+    if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
+    if (rows.empty() || rows[0] != (wal ? "wal" : "delete")) {
         // Some file systems cannot hold the WAL index; the rollback journal is still durable.
-        BackendLog::Line("Store journal is " + *journal + " (" + path + ")");
+        if (store->log_) store->log_("Store journal is " + (rows.empty() ? "unknown" : rows[0]) + " (" + path + ")");
     }
-    const char* synchronous =
-        durability == Durability::WalNormal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
-    if (!QueryText(db, synchronous, whyNot)) return nullptr;
+    rc = Run(db, durability == Durability::WalNormal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", why);
+    if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
 
-    const std::optional<std::string> table =
-        QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'", whyNot);
-    if (!table) return nullptr;
-    if (*table == "0") {
-        if (!QueryText(db, kCreateTable, whyNot)) return nullptr;
-    } else if (!HasEntriesShape(db, whyNot)) {
-        return nullptr;
+    // The full check: the quick one passes files whose key index no longer matches their rows.
+    rows.clear();
+    rc = Run(db, "PRAGMA integrity_check(8)", why, &rows);
+    if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
+    if (rows.size() != 1 || rows[0] != "ok") return fail(Trouble::Damaged, "integrity_check: " + OneLine(rows));
+    // SQLite writes whole pages. A file that ends inside one was cut short, and SQLite reads the missing
+    // end as zeros: a changed value that no check of the file's structure sees.
+    rows.clear();
+    rc = Run(db, "PRAGMA page_size", why, &rows);
+    if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
+    const long long pageSize = rows.empty() ? 0 : std::atoll(rows[0].c_str());
+    const auto fileSize = fs::file_size(file, error);
+    if (!error && pageSize > 0 && fileSize % static_cast<unsigned long long>(pageSize) != 0)
+        return fail(Trouble::Damaged, "the file ends inside a page");
+
+    rows.clear();
+    rc = Run(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'", why, &rows);
+    if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
+    if (rows.size() == 1 && rows[0] == "0") {
+        rc = Run(db, kCreateTable, why);
+        if (rc != SQLITE_DONE) return fail(TroubleOf(rc), why);
+    } else if (!HasEntriesShape(db)) {
+        return fail(Trouble::Damaged, "the entries table has another shape");
+    }
+
+    // The write probe: a value written, committed and read back, by key and by a plain scan. A file whose
+    // header refuses writes, or whose key index has lost its rows, passes every read-only check.
+    const std::string probe = std::to_string(std::random_device{}() & 0x3fffffff);
+    const std::string key = std::string("'") + kStoreProbeKey + "'";
+    rc = Run(db, "BEGIN IMMEDIATE", why);
+    if (rc == SQLITE_DONE) {
+        rc = Run(db,
+                 "INSERT INTO entries(key, type, value) VALUES (" + key + ", 'int', " + probe +
+                     ") ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 why);
+        if (rc == SQLITE_DONE) rc = Run(db, "COMMIT", why);
+        if (!sqlite3_get_autocommit(db)) {
+            std::string ignored;
+            Run(db, "ROLLBACK", ignored);
+        }
+    }
+    const Trouble probeTrouble = rc == SQLITE_DONE ? Trouble::None : TroubleOf(rc);
+    // Locked or full: the writes will wait and be tried again, as any other write.
+    if (probeTrouble == Trouble::Damaged) return fail(Trouble::Damaged, "a test write failed: " + why);
+    if (probeTrouble == Trouble::None) {
+        std::vector<std::string> byKey, byScan;
+        if (Run(db, "SELECT value FROM entries WHERE key = " + key, why, &byKey) != SQLITE_DONE ||
+            Run(db, "SELECT value FROM entries NOT INDEXED WHERE key = " + key, why, &byScan) != SQLITE_DONE ||
+            byKey != std::vector<std::string>{probe} || byScan != std::vector<std::string>{probe})
+            return fail(Trouble::Damaged, "a test write does not read back");
+        Run(db, "DELETE FROM entries WHERE key = " + key, why);
+    }
+
+    // Every entry, once: from now on the game reads from memory.
+    {
+        SqliteStatement all = SqliteStatement::Prepare(db, "SELECT key, type, value FROM entries", why);
+        if (!all.valid()) return fail(Trouble::Damaged, why);
+        int step;
+        while ((step = all.Step()) == SQLITE_ROW) {
+            StoreEntry entry;
+            entry.key = all.ColumnText(0);
+            if (entry.key == kStoreProbeKey) continue;
+            entry.isInt = all.ColumnText(1) == "int";
+            if (entry.isInt)
+                entry.intValue = all.ColumnInt(2);
+            else
+                entry.stringValue = all.ColumnText(2);
+            std::string k = entry.key;
+            store->entries_.insert_or_assign(std::move(k), std::move(entry));
+        }
+        if (step != SQLITE_DONE) return fail(TroubleOf(step), sqlite3_errmsg(db));
     }
 
     struct {
         SqliteStatement& statement;
         std::string_view sql;
     } const statements[] = {
-        {store->select_, "SELECT type, value FROM entries WHERE key = ?1"},
         {store->upsert_,
          "INSERT INTO entries(key, type, value) VALUES (?1, ?2, ?3) "
          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {store->delete_, "DELETE FROM entries WHERE key = ?1"},
         {store->deleteAll_, "DELETE FROM entries"},
-        {store->entries_, "SELECT key, type, value FROM entries ORDER BY key"},
         {store->begin_, "BEGIN IMMEDIATE"},
         {store->commit_, "COMMIT"},
         {store->rollback_, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
-        statement = SqliteStatement::Prepare(db, sql, whyNot);
-        if (!statement.valid()) return nullptr;
+        statement = SqliteStatement::Prepare(db, sql, why);
+        if (!statement.valid()) return fail(Trouble::Damaged, why);
     }
-    return store;
+    if (const char* trace = std::getenv("TIKO_STORE_TRACE"); trace && *trace)
+        store->traceFd_ = ::open(trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    result.store = std::move(store);
+    return result;
+}
+
+SqliteStore::~SqliteStore() {
+    if (Unsaved() > 0 && !Commit(kWaitToClose) && log_)
+        log_("Store closed with " + std::to_string(Unsaved()) + " entries that could not be saved");
+    if (traceFd_ >= 0) ::close(traceFd_);
 }
 
 bool SqliteStore::HasKey(std::string_view key) {
-    select_.BindText(1, key);
-    const bool found = select_.Step() == SQLITE_ROW;
-    select_.Reset();
-    return found;
+    return entries_.find(key) != entries_.end();
 }
 
 int SqliteStore::GetInt(std::string_view key, int fallback) {
-    select_.BindText(1, key);
-    int result = fallback;
-    if (select_.Step() == SQLITE_ROW && select_.ColumnText(0) == "int") {
-        const long long value = select_.ColumnInt(1);
-        // Only this store writes the file, and it writes ints; anything wider was not ours.
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-            result = static_cast<int>(value);
-    }
-    select_.Reset();
-    return result;
+    const auto found = entries_.find(key);
+    if (found == entries_.end() || !found->second.isInt) return fallback;
+    const long long value = found->second.intValue;
+    // Only this store writes the file, and it writes ints; anything wider was not ours.
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(value);
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) {
-    select_.BindText(1, key);
-    std::string result(fallback);
-    if (select_.Step() == SQLITE_ROW && select_.ColumnText(0) == "string") result = select_.ColumnText(1);
-    select_.Reset();
-    return result;
+    const auto found = entries_.find(key);
+    if (found == entries_.end() || found->second.isInt) return std::string(fallback);
+    return found->second.stringValue;
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-    upsert_.BindText(1, key);
-    upsert_.BindText(2, "int");
-    upsert_.BindInt(3, value);
-    Finish(upsert_, upsert_.Step());
+    SetEntries({StoreEntry{std::string(key), true, value, {}}});
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    upsert_.BindText(1, key);
-    upsert_.BindText(2, "string");
-    upsert_.BindText(3, value);
-    Finish(upsert_, upsert_.Step());
+    SetEntries({StoreEntry{std::string(key), false, 0, std::string(value)}});
 }
 
 void SqliteStore::SetEntries(const std::vector<StoreEntry>& entries) {
-    const int began = begin_.Step();
-    begin_.Reset();
-    if (began != SQLITE_DONE) {
-        Finish(begin_, began);
-        return;
-    }
-    bool ok = true;
     for (const StoreEntry& e : entries) {
-        upsert_.BindText(1, e.key);
-        upsert_.BindText(2, e.isInt ? "int" : "string");
-        if (e.isInt)
-            upsert_.BindInt(3, e.intValue);
-        else
-            upsert_.BindText(3, e.stringValue);
-        const int r = upsert_.Step();
-        upsert_.Reset();
-        if (r != SQLITE_DONE) {
-            Finish(upsert_, r);
-            ok = false;
-            break;
-        }
+        entries_.insert_or_assign(e.key, e);
+        pending_.insert_or_assign(e.key, e);
     }
-    SqliteStatement& end = ok ? commit_ : rollback_;
-    Finish(end, end.Step());
+    Commit(failedCommits_ ? kWaitWhileBehind : kWaitToWrite);
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-    delete_.BindText(1, key);
-    Finish(delete_, delete_.Step());
+    if (const auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+    Commit(failedCommits_ ? kWaitWhileBehind : kWaitToWrite);
 }
 
 void SqliteStore::DeleteAll() {
-    Finish(deleteAll_, deleteAll_.Step());
+    entries_.clear();
+    pending_.clear();
+    clearPending_ = true;
+    Commit(failedCommits_ ? kWaitWhileBehind : kWaitToWrite);
 }
 
 std::vector<StoreEntry> SqliteStore::Entries() {
     std::vector<StoreEntry> out;
-    while (entries_.Step() == SQLITE_ROW) {
-        StoreEntry entry;
-        entry.key = entries_.ColumnText(0);
-        entry.isInt = entries_.ColumnText(1) == "int";
-        if (entry.isInt)
-            entry.intValue = entries_.ColumnInt(2);
-        else
-            entry.stringValue = entries_.ColumnText(2);
-        out.push_back(std::move(entry));
-    }
-    entries_.Reset();
+    out.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) out.push_back(entry);
     return out;
 }
 
-void SqliteStore::Finish(SqliteStatement& statement, int stepResult) {
-    statement.Reset();
-    if (stepResult == SQLITE_DONE || writeFailureLogged_) return;
-    writeFailureLogged_ = true;
-    BackendLog::Line(std::string("Store write failed: ") + sqlite3_errmsg(db_.get()));
+bool SqliteStore::Flush() {
+    return Commit(kWaitWhileBehind);
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log) {
-    namespace fs = std::filesystem;
-    auto say = [&log](const std::string& line) {
-        if (log)
-            log(line);
-        else
-            BackendLog::Line(line);
+bool SqliteStore::Commit(int waitMs) {
+    if (Unsaved() == 0) return true;
+    sqlite3* db = db_.get();
+    sqlite3_busy_timeout(db, waitMs);
+    std::string why;
+    auto step = [&](SqliteStatement& statement) {
+        const int rc = statement.Step();
+        if (rc != SQLITE_DONE && why.empty()) why = sqlite3_errmsg(db);
+        statement.Reset();
+        return rc == SQLITE_DONE;
     };
-    std::error_code error;
-    fs::create_directories(dataDirectory, error);
-    if (error) {
-        say("Cannot create the data directory " + dataDirectory + " (" + Describe(error) +
-            "); progress is kept in memory");
-        return CreateMemoryStore();
-    }
-    const fs::path file = fs::path(dataDirectory) / "store.sqlite3";
-    std::string whyNot;
-    if (auto store = SqliteStore::Open(file.string(), SqliteStore::kDefaultDurability, whyNot)) return store;
 
-    // Set the damaged file aside (with its journals, which belong to it and would otherwise be
-    // replayed into the fresh file) and start again.
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path damaged = file;
-    damaged += ".damaged-" + std::to_string(now);
-    for (int n = 1; fs::exists(damaged, error); ++n) {
-        damaged = file;
-        damaged += ".damaged-" + std::to_string(now) + "." + std::to_string(n);
+    std::string trace = traceFd_ >= 0 ? "begin\n" : "";
+    bool ok = step(begin_);
+    if (ok && clearPending_) {
+        ok = step(deleteAll_);
+        if (traceFd_ >= 0) trace += "clear\n";
     }
-    fs::rename(file, damaged, error);
-    if (error) {
-        say("Store " + file.string() + " is damaged (" + whyNot + ") and cannot be moved aside (" + Describe(error) +
-            "); progress is kept in memory");
-        return CreateMemoryStore();
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        const auto& [key, entry] = *it;
+        if (!entry) {
+            delete_.BindText(1, key);
+            ok = step(delete_);
+            if (traceFd_ >= 0) trace += "del " + Escaped(key) + "\n";
+            continue;
+        }
+        upsert_.BindText(1, key);
+        upsert_.BindText(2, entry->isInt ? "int" : "string");
+        if (entry->isInt)
+            upsert_.BindInt(3, entry->intValue);
+        else
+            upsert_.BindText(3, entry->stringValue);
+        ok = step(upsert_);
+        if (traceFd_ >= 0)
+            trace += "set " + Escaped(key) +
+                     (entry->isInt ? " i " + std::to_string(entry->intValue) : " s " + Escaped(entry->stringValue)) +
+                     "\n";
     }
-    for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path journal = file;
-        journal += suffix;
-        if (!fs::exists(journal, error)) continue;
-        fs::path aside = damaged;
-        aside += suffix;
-        fs::rename(journal, aside, error);
+    const bool traced = ok;
+    if (ok) {
+        Trace(trace);
+        ok = step(commit_);
     }
-    fs::path index = file;
-    index += "-shm";
-    fs::remove(index, error);  // the WAL index is rebuilt from the WAL; stale, it is only harmful
+    if (!ok) {
+        // Whatever the failure, no transaction stays open: the next write starts afresh and carries
+        // everything that waits.
+        if (!sqlite3_get_autocommit(db)) step(rollback_);
+        if (traced) Trace("rollback\n");
+        if (failedCommits_++ == 0 && log_)
+            log_("Store write failed (" + why + "); " + std::to_string(Unsaved()) +
+                 " entries wait in memory and are tried again");
+        return false;
+    }
+    Trace("commit\n");
+    if (failedCommits_ > 0 && log_)
+        log_("Store saved the waiting entries after " + std::to_string(failedCommits_) + " failed tries");
+    failedCommits_ = 0;
+    pending_.clear();
+    clearPending_ = false;
+    return true;
+}
 
-    std::string whyNotFresh;
-    if (auto store = SqliteStore::Open(file.string(), SqliteStore::kDefaultDurability, whyNotFresh)) {
-        say("Store " + file.string() + " was damaged (" + whyNot + "); moved to " + damaged.string() +
-            " and started a fresh store");
-        return store;
-    }
-    say("Store " + file.string() + " was damaged (" + whyNot + "); moved to " + damaged.string() +
-        " but a fresh store cannot be made (" + whyNotFresh + "); progress is kept in memory");
-    return CreateMemoryStore();
+void SqliteStore::Trace(std::string_view line) const {
+    if (traceFd_ < 0 || line.empty()) return;
+    // One write per block: a process killed mid-way leaves whole lines or none.
+    [[maybe_unused]] const ssize_t written = ::write(traceFd_, line.data(), line.size());
 }
 
 }  // namespace rt

@@ -1,11 +1,14 @@
 #pragma once
-// The store in an SQLite file (see Store.h for the contract). Every write is its own transaction,
-// committed before the call returns. Statements are prepared once per connection.
-//
-// Cannot do: share a file safely with a second running copy of the game beyond SQLite's own
-// locking (a write that meets a lock held for longer than a moment fails and is logged).
+// The store in an SQLite file (see Store.h for the contract). Every entry is read once, when the file
+// is opened, and kept in memory: reads never touch the file, so a file that another program has locked
+// for a moment can never make a saved value look absent. Every write is committed before it returns.
+// A commit that fails (another program holds a lock, the disk is full) is rolled back and its values
+// wait in memory: the next write carries them, the engine tries again every few seconds, and closing
+// tries once more.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Store.h"
@@ -30,10 +33,32 @@ class SqliteStore : public Store {
     // frame; WAL+FULL is the next choice should a device's disk be slower.
     static constexpr Durability kDefaultDurability = Durability::DeleteFull;
 
-    // Opens or creates the file and checks that it is a sound store (opens as a database, passes
-    // quick_check, has the entries table in exactly its shape or no such table yet). nullptr with
-    // the reason in whyNot otherwise.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, Durability durability, std::string& whyNot);
+    // How long the store waits for another program's lock, in milliseconds: when it opens (the start
+    // can afford it), for a write, for a write while earlier ones still wait (the game must not stall
+    // at each one), and when it closes.
+    static constexpr int kWaitToOpen = 3000;
+    static constexpr int kWaitToWrite = 500;
+    static constexpr int kWaitWhileBehind = 20;
+    static constexpr int kWaitToClose = 2000;
+
+    // Why a file could not be opened as a writable store.
+    enum class Trouble {
+        None,
+        Locked,    // another program holds it so that not even a read gets through
+        ReadOnly,  // it (or its folder) may not be written: read it and play without saving
+        DiskFull,  // a new store file cannot be made for lack of room
+        Damaged,   // it fails the integrity check, is not a database, or refuses a write it should take
+    };
+    struct Opening {
+        std::unique_ptr<SqliteStore> store;  // set when the file is a sound store that takes writes
+        Trouble trouble = Trouble::None;
+        std::string why;  // SQLite's words for the trouble
+    };
+
+    // Opens or creates the file and checks it: integrity_check, the entries table in exactly its shape
+    // (or no such table yet), and a write probe that must read back. `log` takes the lines the store
+    // says later (a write that must wait).
+    static Opening Open(const std::string& path, Durability durability, LogSink log);
 
   private:
     // Only Open makes a store, so that every store in use has its connection and statements.
@@ -43,6 +68,7 @@ class SqliteStore : public Store {
 
   public:
     explicit SqliteStore(OpenKey) {}
+    ~SqliteStore() override;
 
     bool HasKey(std::string_view key) override;
     int GetInt(std::string_view key, int fallback) override;
@@ -53,25 +79,35 @@ class SqliteStore : public Store {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<StoreEntry> Entries() override;
+    bool Flush() override;
+    size_t Unsaved() const override { return pending_.size() + (clearPending_ ? 1 : 0); }
 
   private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
-    // A finished write statement: says so once when it failed (disk full, file locked).
-    void Finish(SqliteStatement& statement, int stepResult);
+    // Writes every waiting change in one transaction, waiting at most `waitMs` for a lock.
+    bool Commit(int waitMs);
+    // The trace of commits for the kill test (TIKO_STORE_TRACE), when asked for.
+    void Trace(std::string_view line) const;
 
     // Declared first so that it is closed after every statement below is finalized.
     std::unique_ptr<sqlite3, Closer> db_;
-    SqliteStatement select_;
     SqliteStatement upsert_;
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
-    SqliteStatement entries_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
-    bool writeFailureLogged_ = false;
+    LogSink log_;
+    int traceFd_ = -1;
+
+    // What the game sees: the file's entries with every write applied.
+    std::map<std::string, StoreEntry, std::less<>> entries_;
+    // Writes not yet committed (no value: deleted), and whether everything was deleted before them.
+    std::map<std::string, std::optional<StoreEntry>, std::less<>> pending_;
+    bool clearPending_ = false;
+    int failedCommits_ = 0;  // since the last commit that went through
 };
 
 }  // namespace rt

@@ -1,0 +1,257 @@
+#include "platform/backend/sqlite/SqliteSalvage.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "platform/backend/sqlite/SqliteStatement.h"
+
+namespace rt {
+namespace {
+
+// Bounds on the work spent stepping over damage: the table of a real store holds a few hundred rows.
+constexpr long long kLargestSkip = 1 << 20;  // rowids jumped over at most, from one damaged stretch
+constexpr long long kLookupsPerGap = 1 << 14;
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+// A read-only connection that trusts the file not to change (no locks, no journal): the damaged file
+// is only read, and its journal is not ours to replay.
+Connection OpenUnchanging(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // Reads on past a header that promises more pages than the file holds (a file cut short).
+    if (raw) sqlite3_exec(raw, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    return Connection(raw);
+}
+
+// Whether the file shows the store's table with its three columns (another shape is not ours).
+bool HasStoreTable(sqlite3* db) {
+    std::string error;
+    SqliteStatement info = SqliteStatement::Prepare(db, "PRAGMA table_info(entries)", error);
+    if (!info.valid()) return false;
+    const char* expected[] = {"key", "type", "value"};
+    size_t count = 0;
+    while (info.Step() == SQLITE_ROW) {
+        if (count >= std::size(expected) || info.ColumnText(1) != expected[count]) return false;
+        ++count;
+    }
+    return count == std::size(expected);
+}
+
+struct Row {
+    long long rowid;
+    StoreEntry entry;
+};
+
+class Reader {
+  public:
+    Reader(sqlite3* db, SalvagedRows& out) : db_(db), out_(out) {
+        std::string error;
+        scan_ = SqliteStatement::Prepare(
+            db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", error);
+        lookup_ =
+            SqliteStatement::Prepare(db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid = ?1", error);
+    }
+
+    void ReadAll() {
+        if (!scan_.valid() || !lookup_.valid()) {
+            ++out_.unreadableParts;
+            return;
+        }
+        long long after = std::numeric_limits<long long>::min();
+        for (;;) {
+            const std::optional<long long> stopped = Scan(after);
+            if (!stopped) return;  // the table read to its end
+            ++out_.unreadableParts;
+            // Find where the table can be read again: jump further each time, then look up the rowids of
+            // the stretch jumped over one by one (rows on sound pages within it are still reachable).
+            const long long from = *stopped;
+            long long skip = 1;
+            std::optional<long long> resumed;
+            while (skip <= kLargestSkip && !resumed) {
+                if (Scannable(from + skip)) resumed = from + skip;
+                skip *= 2;
+            }
+            const long long gapEnd = resumed ? *resumed : from + kLargestSkip;
+            for (long long id = from + 1, n = 0; id <= gapEnd && n < kLookupsPerGap; ++id, ++n) LookUp(id);
+            if (!resumed) return;
+            after = *resumed;
+        }
+    }
+
+    // Keeps the last row read of each key (the highest rowid: the later write).
+    std::map<std::string, Row> rows;
+
+  private:
+    // Reads rows after `after` until the end (nothing) or an error (the last rowid read before it).
+    std::optional<long long> Scan(long long after) {
+        scan_.BindInt(1, after);
+        long long last = after;
+        int step;
+        while ((step = scan_.Step()) == SQLITE_ROW) {
+            last = Take(scan_);
+        }
+        scan_.Reset();
+        if (step == SQLITE_DONE) return std::nullopt;
+        return last == std::numeric_limits<long long>::min() ? 0 : last;
+    }
+
+    // Whether a read starting after `after` gets at least one step without an error.
+    bool Scannable(long long after) {
+        scan_.BindInt(1, after);
+        const int step = scan_.Step();
+        scan_.Reset();
+        return step == SQLITE_ROW || step == SQLITE_DONE;
+    }
+
+    void LookUp(long long rowid) {
+        lookup_.BindInt(1, rowid);
+        if (lookup_.Step() == SQLITE_ROW) Take(lookup_);
+        lookup_.Reset();
+    }
+
+    long long Take(SqliteStatement& s) {
+        const long long rowid = s.ColumnInt(0);
+        const int keyKind = s.ColumnType(1);
+        const int valueKind = s.ColumnType(3);
+        if (keyKind != SQLITE_TEXT || (valueKind != SQLITE_INTEGER && valueKind != SQLITE_TEXT)) {
+            ++out_.badRows;
+            return rowid;
+        }
+        Row row{rowid, {}};
+        row.entry.key = s.ColumnText(1);
+        if (row.entry.key == kStoreProbeKey) return rowid;
+        // The value's own kind decides: a broken type text does not make an integer anything else.
+        row.entry.isInt = valueKind == SQLITE_INTEGER;
+        if (row.entry.isInt)
+            row.entry.intValue = s.ColumnInt(3);
+        else
+            row.entry.stringValue = s.ColumnText(3);
+        const std::string type = s.ColumnText(2);
+        const bool typeMatches = type == (row.entry.isInt ? "int" : "string");
+        auto [at, fresh] = rows.try_emplace(row.entry.key, row);
+        if (!fresh) {
+            ++out_.duplicateRows;
+            if (at->second.rowid > rowid) return rowid;
+            at->second = row;
+        }
+        if (!typeMatches) ++out_.repairedRows;
+        return rowid;
+    }
+
+    sqlite3* db_;
+    SalvagedRows& out_;
+    SqliteStatement scan_;
+    SqliteStatement lookup_;
+};
+
+SalvagedRows ReadThrough(const std::string& path) {
+    SalvagedRows out;
+    Connection db = OpenUnchanging(path);
+    if (!db || !HasStoreTable(db.get())) return out;
+    out.tableFound = true;
+    Reader reader(db.get(), out);
+    reader.ReadAll();
+    for (auto& [key, row] : reader.rows) out.entries.push_back(std::move(row.entry));
+    return out;
+}
+
+// The header fields that every store file has the same (the magic text, the file format versions of a
+// rollback-journal file, the payload fractions) written back, with a page size when the stored one is
+// impossible. Returns the copy's bytes, or nothing when the file is too short to hold a page.
+std::optional<std::string> WithSoundHeader(std::string bytes, int pageSizeGuess) {
+    if (bytes.size() < 512) return std::nullopt;
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::copy(std::begin(kMagic), std::end(kMagic), bytes.begin());
+    const int stored = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const bool valid = stored == 1 || (stored >= 512 && (stored & (stored - 1)) == 0);
+    if (!valid || pageSizeGuess) {
+        const int size = pageSizeGuess ? pageSizeGuess : 4096;
+        bytes[16] = static_cast<char>(size == 65536 ? 0 : (size >> 8) & 0xff);
+        bytes[17] = static_cast<char>(size == 65536 ? 1 : size & 0xff);
+    }
+    bytes[18] = 1;
+    bytes[19] = 1;
+    bytes[20] = 0;  // no reserved space at the end of each page: the store never asks for any
+    bytes[21] = 64;
+    bytes[22] = 32;
+    bytes[23] = 32;
+    return bytes;
+}
+
+int PageSizeOf(const std::string& bytes) {
+    if (bytes.size() < 100) return 0;
+    const int stored = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    if (stored == 1) return 65536;
+    return stored >= 512 && (stored & (stored - 1)) == 0 ? stored : 0;
+}
+
+}  // namespace
+
+SalvagedRows SalvageStoreFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const fs::path copy = fs::temp_directory_path(error) / ("tiko-salvage-" + std::to_string(::getpid()) + ".sqlite3");
+    auto readCopy = [&copy](const std::string& content) {
+        {
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            out.write(content.data(), static_cast<std::streamsize>(content.size()));
+            if (!out) return SalvagedRows{};
+        }
+        return ReadThrough(copy.string());
+    };
+
+    // SQLite writes whole pages: a file that ends inside one was cut short, and what SQLite would read
+    // of that last page (the missing end as zeros) may be a changed value. Only whole pages are read.
+    SalvagedRows best;
+    if (const int page = PageSizeOf(bytes); page && bytes.size() % static_cast<size_t>(page) != 0) {
+        bytes.resize(bytes.size() - bytes.size() % static_cast<size_t>(page));
+        best = readCopy(bytes);
+    } else {
+        best = ReadThrough(path);
+    }
+
+    // A broken header can hide a sound table: try again through copies with the fixed fields restored,
+    // with the page size the file says and then with each other one it could have.
+    for (int guess : {0, 4096, 1024, 512, 2048, 8192, 16384, 32768, 65536}) {
+        if (best.tableFound && best.unreadableParts == 0) break;
+        const std::optional<std::string> repaired = WithSoundHeader(bytes, guess);
+        if (!repaired || *repaired == bytes) continue;
+        SalvagedRows attempt = readCopy(*repaired);
+        const bool better = attempt.tableFound && (!best.tableFound || attempt.entries.size() > best.entries.size() ||
+                                                   (attempt.entries.size() == best.entries.size() &&
+                                                    attempt.unreadableParts < best.unreadableParts));
+        if (better) best = std::move(attempt);
+    }
+    fs::remove(copy, error);
+    return best;
+}
+
+}  // namespace rt
