@@ -44,6 +44,10 @@ void GameManager::Awake() {
     _estrellas = DatosJuego::Estrellas();
     _edad = DatosJuego::Edad();
     _nivel = DatosJuego::Nivel();
+    // A saved level that failed its check (or is none of the three) while the age survived: the play
+    // button would skip the age screen and every game would run at a level it does not have. The age
+    // decides the level, so it is worked out again and saved.
+    if (_edad > 0 && (_nivel < 0 || _nivel > 2)) SetNivel(NivelPorEdad(_edad));
     EstrellasEntregadas = _estrellas;
     // Touches reach the game only as touches: this runtime never turns them into mouse events.
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,34 @@ TEST(GameManagerInicio, CreationReadsTheSavedProgressAndBecomesTheInstance) {
     EXPECT_EQ(gm.Nivel(), 1);
     EXPECT_EQ(gm.ObtenerIdioma(), "de");
     EXPECT_EQ(gm.Escenario(), -1);
+}
+
+// A saved level that fails its check while the age survives: the play button would skip the age screen
+// and every game would run at level -1. The level is worked out again from the age, and saved.
+TEST(GameManagerInicio, ALostLevelIsWorkedOutAgainFromTheSavedAge) {
+    struct Caso {
+        const char* dano;
+        int edad;
+        std::function<void(rt::Store&)> danar;
+        int nivel;
+    };
+    const Caso casos[] = {
+        {"check of the level edited", 7, [](rt::Store& s) { s.SetString("NivelCK", "AAAA"); }, 1},
+        {"level value edited", 9, [](rt::Store& s) { s.SetInt("Nivel", 5); }, 2},
+        {"level entry gone", 4, [](rt::Store& s) { s.DeleteKey("Nivel"); }, 0},
+        {"a level outside the three, checked", 6, [](rt::Store&) { DatosJuego::SetNivel(7); }, 1},
+        {"no age yet, no level", 0, [](rt::Store& s) { s.DeleteKey("Edad"); }, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dano);
+        Harness h;
+        if (c.edad > 0) tiko::PresetAge(h.engine(), c.edad);
+        c.danar(h.engine().store());
+        GameManager& gm = CrearGameManager(h, false);
+        EXPECT_EQ(gm.Edad(), c.edad);
+        EXPECT_EQ(gm.Nivel(), c.nivel);
+        EXPECT_EQ(DatosJuego::Nivel(), c.nivel) << "saved with a valid check";
+    }
 }
 
 TEST(GameManagerInicio, InstanceIsClearedWithItsObject) {
