@@ -181,6 +181,8 @@ int RunProgram(int argc, char** argv) {
             eo.dataDir = std::string(home) + "/.local/share/tiko";
     }
     if (const char* root = std::getenv("TIKO_ROOT"); root && *root) eo.assetRoot = root;
+    // The kill test's record of every commit the store made (see OpenStore).
+    if (const char* trace = std::getenv("TIKO_STORE_TRACE"); trace && *trace) eo.storeTrace = trace;
     eo.seed = o.seed;
     eo.language = o.language;
     if (o.autoplay) eo.launch.Set(kOpcionJugadorAutomatico);

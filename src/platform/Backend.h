@@ -145,7 +145,9 @@ struct Platform {
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SystemPort> system;
     // Opens the saved-data store of a data directory (see OpenStore in Store.h); never null.
-    std::function<std::unique_ptr<Store>(const std::string& dataDirectory, const LogSink& log)> openStore;
+    std::function<std::unique_ptr<Store>(const std::string& dataDirectory, const LogSink& log,
+                                         const std::string& commitTrace)>
+        openStore;
 };
 
 // How a window is drawn: through the graphics device, or by the backend's own software renderer.

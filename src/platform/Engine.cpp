@@ -89,7 +89,8 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
 
     const std::string dir = options_.dataDir + "/";
     assert(platform_->openStore && "every backend opens a store");
-    store_ = platform_->openStore(options_.dataDir, [](std::string_view line) { Log(line); });
+    store_ = platform_->openStore(
+        options_.dataDir, [](std::string_view line) { Log(line); }, options_.storeTrace);
     analytics_ = std::make_unique<Analytics>(dir + "analytics.jsonl");
     remoteSettings_ = std::make_unique<RemoteSettings>(dir + "remote-settings.txt");
     application_ = std::make_unique<Application>(*platform_->system, dir + "links.txt");

@@ -50,11 +50,12 @@ struct Platform;
 struct Template;
 
 struct EngineOptions {
-    std::string dataDir;    // where the store, analytics and settings live; empty: a fresh temporary folder
-    std::string assetRoot;  // folder holding assets/ and resources/; empty: the source tree it was built from
-    uint64_t seed = 0;      // 0: seeded from the clock
-    std::string language;   // put first in the device's preferred languages
-    LaunchOptions launch;   // what the program was started with, for the game to read
+    std::string dataDir;     // where the store, analytics and settings live; empty: a fresh temporary folder
+    std::string assetRoot;   // folder holding assets/ and resources/; empty: the source tree it was built from
+    uint64_t seed = 0;       // 0: seeded from the clock
+    std::string language;    // put first in the device's preferred languages
+    LaunchOptions launch;    // what the program was started with, for the game to read
+    std::string storeTrace;  // a file that gets every store commit appended (see OpenStore); empty: none
 };
 
 class Engine {

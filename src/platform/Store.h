@@ -8,8 +8,6 @@
 // game plays with what it read and leaves the file alone. A damaged file (integrity_check, a write
 // probe that must read back) is renamed aside (store.sqlite3.damaged-<time>) and everything that can
 // still be read from it is saved into a fresh store; one log line says what happened.
-// TIKO_STORE_TRACE=FILE appends every commit (begin, its entries, then commit or rollback) to FILE, for
-// the kill test.
 
 #include <functional>
 #include <memory>
@@ -57,7 +55,12 @@ using LogSink = std::function<void(std::string_view line)>;
 // when the file cannot be read or written, or even a fresh file cannot be made, the store keeps its
 // entries in memory and says so in the log.
 // Implemented by the backend (src/platform/backend/sqlite).
-std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log);
+// A commit trace file, when named, gets every commit appended as it is made: "begin", one line per
+// entry ("set KEY i VALUE", "set KEY s TEXT", "del KEY", "clear"; spaces, tabs, line ends and
+// backslashes escaped as \s \t \n \\), then "commit" once it is on the disk or "rollback". A test that
+// kills the program reads it to know which values were promised.
+std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log,
+                                 const std::string& commitTrace = {});
 
 // A store that lives in memory only (tools, benchmarks of game logic).
 std::unique_ptr<Store> CreateMemoryStore();

@@ -135,7 +135,7 @@ TEST(GameManagerInicio, ALostLevelIsWorkedOutAgainFromTheSavedAge) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dano);
         Harness h;
-        if (c.edad > 0) tiko::PresetAge(h.engine(), c.edad);
+        if (c.edad > 0) tiko::PrefijarEdad(h.engine(), c.edad);
         c.danar(h.engine().store());
         GameManager& gm = CrearGameManager(h, false);
         EXPECT_EQ(gm.Edad(), c.edad);

@@ -16,7 +16,7 @@
 
 #include "platform/Store.h"
 #include "support/Harness.h"
-#include "support/StoreFiles.h"
+#include "support/backend/StoreFiles.h"
 
 namespace fs = std::filesystem;
 

@@ -28,7 +28,8 @@ std::string Told(const SalvagedRows& rows) {
     if (!rows.tableFound) return text + " (no table of entries could be read)";
     if (rows.unreadableParts) text += ", " + std::to_string(rows.unreadableParts) + " unreadable parts lost";
     if (rows.badRows) text += ", " + std::to_string(rows.badRows) + " unusable rows left out";
-    if (rows.repairedRows) text += ", " + std::to_string(rows.repairedRows) + " rows with a broken type kept by their value";
+    if (rows.repairedRows)
+        text += ", " + std::to_string(rows.repairedRows) + " rows with a broken type kept by their value";
     if (rows.duplicateRows) text += ", " + std::to_string(rows.duplicateRows) + " older copies of a key left out";
     return text;
 }
@@ -49,7 +50,7 @@ fs::path AsideName(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log) {
+std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log, const std::string& commitTrace) {
     // Kept by the store for what it says later, so a copy.
     const LogSink say = log ? log : LogSink([](std::string_view line) { BackendLog::Line(line); });
     std::error_code error;
@@ -62,7 +63,7 @@ std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink
     const fs::path file = fs::path(dataDirectory) / "store.sqlite3";
     const std::string name = file.string();
     const bool existed = fs::exists(fs::symlink_status(file, error));
-    SqliteStore::Opening opening = SqliteStore::Open(name, SqliteStore::kDefaultDurability, say);
+    SqliteStore::Opening opening = SqliteStore::Open(name, SqliteStore::kDefaultDurability, say, commitTrace);
     using Trouble = SqliteStore::Trouble;
     switch (opening.trouble) {
         case Trouble::None:
@@ -116,7 +117,7 @@ std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink
     fs::remove(index, error);  // the WAL index is rebuilt from the WAL; stale, it is only harmful
 
     const SalvagedRows rows = SalvageStoreFile(aside.string());
-    SqliteStore::Opening fresh = SqliteStore::Open(name, SqliteStore::kDefaultDurability, say);
+    SqliteStore::Opening fresh = SqliteStore::Open(name, SqliteStore::kDefaultDurability, say, commitTrace);
     if (fresh.store) {
         if (!rows.entries.empty()) fresh.store->SetEntries(rows.entries);
         say("Store " + name + " was damaged (" + opening.why + "); moved to " + aside.string() + "; " + Told(rows) +

@@ -73,8 +73,8 @@ class Reader {
         std::string error;
         scan_ = SqliteStatement::Prepare(
             db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", error);
-        lookup_ =
-            SqliteStatement::Prepare(db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid = ?1", error);
+        lookup_ = SqliteStatement::Prepare(
+            db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid = ?1", error);
     }
 
     void ReadAll() {
@@ -245,9 +245,10 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
         const std::optional<std::string> repaired = WithSoundHeader(bytes, guess);
         if (!repaired || *repaired == bytes) continue;
         SalvagedRows attempt = readCopy(*repaired);
-        const bool better = attempt.tableFound && (!best.tableFound || attempt.entries.size() > best.entries.size() ||
-                                                   (attempt.entries.size() == best.entries.size() &&
-                                                    attempt.unreadableParts < best.unreadableParts));
+        const bool better =
+            attempt.tableFound &&
+            (!best.tableFound || attempt.entries.size() > best.entries.size() ||
+             (attempt.entries.size() == best.entries.size() && attempt.unreadableParts < best.unreadableParts));
         if (better) best = std::move(attempt);
     }
     fs::remove(copy, error);

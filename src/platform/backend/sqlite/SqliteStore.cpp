@@ -120,7 +120,8 @@ void SqliteStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close(db);
 }
 
-SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durability, LogSink log) {
+SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durability, LogSink log,
+                                       const std::string& commitTrace) {
     namespace fs = std::filesystem;
     Opening result;
     auto fail = [&result](Trouble trouble, std::string why) {
@@ -253,8 +254,8 @@ SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durab
         statement = SqliteStatement::Prepare(db, sql, why);
         if (!statement.valid()) return fail(Trouble::Damaged, why);
     }
-    if (const char* trace = std::getenv("TIKO_STORE_TRACE"); trace && *trace)
-        store->traceFd_ = ::open(trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (!commitTrace.empty())
+        store->traceFd_ = ::open(commitTrace.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     result.store = std::move(store);
     return result;
 }

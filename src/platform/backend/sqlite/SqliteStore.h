@@ -57,8 +57,9 @@ class SqliteStore : public Store {
 
     // Opens or creates the file and checks it: integrity_check, the entries table in exactly its shape
     // (or no such table yet), and a write probe that must read back. `log` takes the lines the store
-    // says later (a write that must wait).
-    static Opening Open(const std::string& path, Durability durability, LogSink log);
+    // says later (a write that must wait); `commitTrace` names the commit trace file (see OpenStore).
+    static Opening Open(const std::string& path, Durability durability, LogSink log,
+                        const std::string& commitTrace = {});
 
   private:
     // Only Open makes a store, so that every store in use has its connection and statements.
@@ -88,7 +89,7 @@ class SqliteStore : public Store {
     };
     // Writes every waiting change in one transaction, waiting at most `waitMs` for a lock.
     bool Commit(int waitMs);
-    // The trace of commits for the kill test (TIKO_STORE_TRACE), when asked for.
+    // Appends to the commit trace, when there is one.
     void Trace(std::string_view line) const;
 
     // Declared first so that it is closed after every statement below is finalized.

@@ -1,4 +1,4 @@
-#include "support/StoreFiles.h"
+#include "support/backend/StoreFiles.h"
 
 #include <grp.h>
 #include <signal.h>
@@ -26,7 +26,8 @@ TempDir::~TempDir() {
     std::error_code ignored;
     // Folders a test made read-only are opened again so that they can be emptied.
     for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
-        if (entry.is_directory(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        if (entry.is_directory(ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(path_, ignored);
 }
@@ -57,9 +58,9 @@ LockHolder::LockHolder(const fs::path& file, Kind kind, double seconds) {
         close(release[1]);
         sqlite3* db = nullptr;
         bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-        const char* sql = kind == Kind::Read        ? "BEGIN; SELECT count(*) FROM entries;"
-                          : kind == Kind::Write     ? "BEGIN IMMEDIATE;"
-                                                    : "BEGIN EXCLUSIVE;";
+        const char* sql = kind == Kind::Read    ? "BEGIN; SELECT count(*) FROM entries;"
+                          : kind == Kind::Write ? "BEGIN IMMEDIATE;"
+                                                : "BEGIN EXCLUSIVE;";
         ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
         const char answer = ok ? 'y' : 'n';
         if (write(ready[1], &answer, 1) != 1) _exit(1);
