@@ -84,6 +84,9 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "Cuenta",
         "Candado",
         "Cromo",
+        "PuzzleCoger",
+        "PuzzleEncajar",
+        "PuzzleVolver",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

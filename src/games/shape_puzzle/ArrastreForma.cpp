@@ -1,5 +1,6 @@
 #include "games/shape_puzzle/ArrastreForma.h"
 
+#include "core/MusicManager.h"
 #include "games/shape_puzzle/PuzzleManager.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -58,6 +59,7 @@ void ArrastreForma::Update() {
         if (!_agarrada && ultimoMovimiento + tiempoReposo < time().timeSinceLevelLoad()) {
             volviendo = true;
             moviendo = false;
+            if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("PuzzleVolver");
         }
     } else if (volviendo) {
         const rt::Vec3 p = rt::Vec3::MoveTowards(transform().position(), posInicial, kVelocidadVuelta * dt);

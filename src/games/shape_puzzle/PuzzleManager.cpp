@@ -202,7 +202,7 @@ bool PuzzleManager::Agarrar(rt::Vec2 pantalla, int dedo) {
     _formaArrastrada = forma;
     forma->Agarrar(punto);
     _dedoActual = dedo;
-    if (_mm) _mm->PlayEfecto("Tap");
+    if (_mm) _mm->PlayEfecto("PuzzleCoger");
     return true;
 }
 
@@ -245,7 +245,10 @@ void PuzzleManager::ComprobarEncajes() {
         ++PiezasColocadas;
         if (forma) forma->Celebrar();
         if (_anim) _anim->SetTrigger("PiezaResuelta" + std::to_string(k + 1));
-        if (_mm) _mm->PlayAcierto();
+        if (_mm) {
+            _mm->PlayAcierto();
+            _mm->PlayEfecto("PuzzleEncajar");
+        }
     }
 }
 

@@ -217,6 +217,8 @@ TEST_F(PuzzleTest, APictureSnapsWhileTheFingerIsStillDownWhateverItsDepthAndTheD
     EXPECT_FALSE(El(2).Puzzle->GetComponent<Collider2D>()->enabled());
     EXPECT_TRUE(Forma(2).Colocada());
     EXPECT_TRUE(Sono("Acierto"));
+    EXPECT_TRUE(Sono("PuzzleCoger"));
+    EXPECT_TRUE(Sono("PuzzleEncajar"));
     h->Step();
     EXPECT_EQ(Estado(2), "Resuelta") << "PiezaResuelta3 fired";
     // The finger moving on takes nothing with it, and a placed picture cannot be taken again.
@@ -241,6 +243,7 @@ TEST_F(PuzzleTest, APictureLetGoRestsTwoSecondsThenDriftsHomeAndDoesNotSnapOnThe
     EXPECT_NEAR(Pos(El(1).Puzzle).y, lejos.y, 1e-3f);
     h->StepSeconds(0.25f);
     EXPECT_TRUE(Forma(1).GetVolviendo());
+    EXPECT_TRUE(Sono("PuzzleVolver"));
     // 20 units a second: 3 units home take about 0.15 s.
     ASSERT_TRUE(h->StepUntil([&] { return !Forma(1).GetVolviendo(); }, 1.f));
     EXPECT_NEAR(Pos(El(1).Puzzle).x, inicio.x, 0.02f);
