@@ -65,9 +65,6 @@ void BuildGlobosPlaceholder(rt::Engine& e) {
 void BuildRelojPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true);
 }
-void BuildRompecabezasPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_wave", "Aquí irá el juego\nde las fichas que giran", "#fde2ec", true);
-}
 void BuildMemoryPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_eat", "Aquí irá el juego\nde las parejas", "#efe2fb", true);
 }

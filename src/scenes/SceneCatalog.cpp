@@ -8,6 +8,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/RompecabezasScene.h"
 #include "scenes/StartupScenes.h"
 
 namespace tiko {
@@ -22,13 +23,13 @@ void RegisterScenes(rt::Engine& engine) {
     // Stand-ins until these scenes have their own.
     engine.scenes().Register("Globos", BuildGlobosPlaceholder);
     engine.scenes().Register("reloj", BuildRelojPlaceholder);
-    engine.scenes().Register("Rompecabezas", BuildRompecabezasPlaceholder);
     engine.scenes().Register("Memory", BuildMemoryPlaceholder);
     engine.scenes().Register("Mosaico", BuildMosaicoPlaceholder);
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
     engine.scenes().Register("creditos", BuildCreditosPlaceholder);
     engine.scenes().Register("Contar", BuildContarScene);
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
+    engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);
 }
 
 }  // namespace tiko

@@ -87,6 +87,8 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "PuzzleCoger",
         "PuzzleEncajar",
         "PuzzleVolver",
+        "FichaGira",
+        "FichaSeVa",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

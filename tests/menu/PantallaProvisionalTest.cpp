@@ -23,10 +23,9 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         EstadoMenu vuelta;
     };
     const Caso casos[] = {
-        {"Globos", false, 0, EstadoMenu::Escenarios},      {"reloj", true, 0, EstadoMenu::Escenarios},
-        {"Rompecabezas", true, 3, EstadoMenu::Escenarios}, {"Memory", false, 2, EstadoMenu::Escenarios},
-        {"Mosaico", true, 2, EstadoMenu::Escenarios},      {"Coleccion", false, 4, EstadoMenu::Escenarios},
-        {"creditos", true, -1, EstadoMenu::Principal},
+        {"Globos", false, 0, EstadoMenu::Escenarios},    {"reloj", true, 0, EstadoMenu::Escenarios},
+        {"Memory", false, 2, EstadoMenu::Escenarios},    {"Mosaico", true, 2, EstadoMenu::Escenarios},
+        {"Coleccion", false, 4, EstadoMenu::Escenarios}, {"creditos", true, -1, EstadoMenu::Principal},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escena);

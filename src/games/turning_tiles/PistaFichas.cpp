@@ -1,0 +1,102 @@
+#include "games/turning_tiles/PistaFichas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MusicManager.h"
+#include "games/turning_tiles/DidacticoManager.h"
+#include "games/turning_tiles/TileController.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+
+namespace tiko {
+
+namespace {
+
+float Suave(float t) {
+    return t * t * (3.f - 2.f * t);
+}
+
+PistaFichas::Paso Evaluar(float t) {
+    const auto& g = PistaFichas::kGesto;
+    if (t <= g.front().tiempo) return g.front();
+    for (size_t i = 1; i < g.size(); ++i) {
+        if (t > g[i].tiempo) continue;
+        const PistaFichas::Paso &a = g[i - 1], &b = g[i];
+        const float u = Suave((t - a.tiempo) / std::max(1e-4f, b.tiempo - a.tiempo));
+        return {t, a.avance + (b.avance - a.avance) * u, a.escala + (b.escala - a.escala) * u,
+                a.alfa + (b.alfa - a.alfa) * u};
+    }
+    return g.back();
+}
+
+}  // namespace
+
+void PistaFichas::Ocultar() {
+    _mostrando = false;
+    if (mano) mano->SetEnabled(false);
+}
+
+void PistaFichas::Empezar(DidacticoManager& m) {
+    // The first tile, in reading order, that does not show its piece of the model.
+    _ficha = nullptr;
+    for (TileController* t : m.TilesEnJuego())
+        if (!_ficha && t->CaraVisible() != 0 && !t->Girando()) _ficha = t;
+    if (!_ficha || !mano || !modelo) return;
+    _mostrando = true;
+    _tiempo = 0;
+    mano->SetEnabled(true);
+    Aplicar(0);
+    if (MusicManager* mm = MusicManager::Instance()) mm->PlayWhose();
+}
+
+void PistaFichas::Aplicar(float t) {
+    if (!mano || !_ficha || !modelo) return;
+    const Paso p = Evaluar(t);
+    const rt::Vec3 desde = modelo->position(), hasta = _ficha->transform().position();
+    const rt::Vec3 punto = desde + (hasta - desde) * p.avance;
+    mano->transform().SetPosition({punto.x + puntaDedo.x, punto.y + puntaDedo.y, mano->transform().position().z});
+    mano->transform().SetLocalScale({p.escala, p.escala, 1});
+    mano->color = mano->color.WithAlpha(p.alfa);
+}
+
+void PistaFichas::Update() {
+    DidacticoManager* m = DidacticoManager::Instance();
+    if (!m || !m->TableroPreparado() || !m->Jugando()) {
+        Ocultar();
+        return;
+    }
+    if (!_visto) {
+        _visto = true;
+        _sinAvance = esperaInactividad - esperaInicial;
+        _correctas = m->PiezasCorrectas();
+    }
+    const float dt = engine().time().deltaTime();
+    if (m->PiezasCorrectas() > _correctas) _sinAvance = 0;
+    _correctas = m->PiezasCorrectas();
+    // A turning tile means the child is at it: the hint makes way.
+    bool girando = false;
+    for (TileController* t : m->TilesEnJuego()) girando |= t->Girando();
+    if (girando) {
+        if (_mostrando) Ocultar();
+        return;
+    }
+    if (!_mostrando) {
+        _sinAvance += dt;
+        if (_sinAvance >= esperaInactividad) {
+            _sinAvance = 0;
+            Empezar(*m);
+        }
+        return;
+    }
+    _tiempo += dt;
+    const float largo = kGesto.back().tiempo;
+    if (_tiempo >= largo * kRepeticiones) {
+        Ocultar();
+        _sinAvance = 0;
+        return;
+    }
+    Aplicar(std::fmod(_tiempo, largo));
+}
+
+}  // namespace tiko
