@@ -14,9 +14,11 @@
 #include "games/turning_tiles/TileController.h"
 #include "menu/AjusteBorde.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/LevelShell.h"
 #include "scenes/PieceSelectorPanel.h"
@@ -141,29 +143,32 @@ ControllerPtr LevelController(Engine& e) {
         const std::string path = "Tableros/" + BoardName(b);
         c->State(BoardName(b), kit::Clip(e, {.name = BoardName(b),
                                              .length = 0.45f,
-                                             .keys = {
-                                                 {0.00f, path, kit::P::Active, 1, kit::Hold},
-                                                 {0.00f, path, kit::P::ScaleXY, 0.6f, kit::Smooth},
-                                                 {0.28f, path, kit::P::ScaleXY, 1.06f, kit::Smooth},
-                                                 {0.45f, path, kit::P::ScaleXY, 1.0f},
-                                             },
+                                             .keys =
+                                                 {
+                                                     {0.00f, path, kit::P::Active, 1, kit::Hold},
+                                                     {0.00f, path, kit::P::ScaleXY, 0.6f, kit::Smooth},
+                                                     {0.28f, path, kit::P::ScaleXY, 1.06f, kit::Smooth},
+                                                     {0.45f, path, kit::P::ScaleXY, 1.0f},
+                                                 },
                                              .calls = {{0.02f, "SonarEfecto", EventArg{"Pop", 1.f, 0}}}}));
         c->Transition({"Preparado", BoardName(b), {{"Piezas", ConditionMode::Equals, static_cast<float>(b.pieces)}}});
     }
     // On the shell's layer: the whole picture and the model swell once, then the victory panel.
     const int shell = AddLevelShellStates(*c);
     c->Param("End", ParameterType::Trigger);
-    c->State("Completo", kit::Clip(e, {.name = "Completo",
-                                       .length = 1.2f,
-                                       .keys = {
-                                           {0.0f, "Tableros", kit::P::ScaleXY, 1.0f, kit::Smooth},
-                                           {0.3f, "Tableros", kit::P::ScaleXY, 1.06f, kit::Smooth},
-                                           {0.6f, "Tableros", kit::P::ScaleXY, 1.0f},
-                                           {0.2f, "Modelo", kit::P::ScaleXY, 1.0f, kit::Smooth},
-                                           {0.5f, "Modelo", kit::P::ScaleXY, 1.12f, kit::Smooth},
-                                           {0.8f, "Modelo", kit::P::ScaleXY, 1.0f},
-                                       },
-                                       .calls = {{0.1f, "PlayWhoses"}}}),
+    c->State("Completo",
+             kit::Clip(e, {.name = "Completo",
+                           .length = 1.2f,
+                           .keys =
+                               {
+                                   {0.0f, "Tableros", kit::P::ScaleXY, 1.0f, kit::Smooth},
+                                   {0.3f, "Tableros", kit::P::ScaleXY, 1.06f, kit::Smooth},
+                                   {0.6f, "Tableros", kit::P::ScaleXY, 1.0f},
+                                   {0.2f, "Modelo", kit::P::ScaleXY, 1.0f, kit::Smooth},
+                                   {0.5f, "Modelo", kit::P::ScaleXY, 1.12f, kit::Smooth},
+                                   {0.8f, "Modelo", kit::P::ScaleXY, 1.0f},
+                               },
+                           .calls = {{0.1f, "PlayWhoses"}}}),
              shell);
     c->OnTrigger("End", "Completo", shell);
     c->AfterClip("Completo", "BienTotal", shell);
@@ -174,7 +179,10 @@ ControllerPtr LevelController(Engine& e) {
 
 void BuildRompecabezasScene(Engine& e) {
     kit::Camera(e);
-    kit::Sprite(e, {.name = "Fondo", .picture = "rompecabezas_background", .position = {0, 0, 5}, .layer = "Fondo",
+    kit::Sprite(e, {.name = "Fondo",
+                    .picture = "rompecabezas_background",
+                    .position = {0, 0, 5},
+                    .layer = "Fondo",
                     .coverWidth = 24});
 
     // The manager's object carries the level animator; what it animates hangs below it.
@@ -228,8 +236,12 @@ void BuildRompecabezasScene(Engine& e) {
 
     BuildPieceSelectorPanel(e, manager.transform(), {.options = SelectorPiezas::OpcionesRompecabezas()});
 
-    GameObject& hand = kit::Sprite(
-        e, {.name = "ManoPista", .picture = "hint_finger", .layer = kUi, .order = 20, .parent = &manager, .visible = false});
+    GameObject& hand = kit::Sprite(e, {.name = "ManoPista",
+                                       .picture = "hint_finger",
+                                       .layer = kUi,
+                                       .order = 20,
+                                       .parent = &manager,
+                                       .visible = false});
     auto& hint = kit::Empty(e, {.name = "PistaFichas", .parent = &manager}).AddComponent<PistaFichas>();
     hint.mano = hand.GetComponent<SpriteRenderer>();
     hint.modelo = &model.transform();

@@ -12,9 +12,12 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Physics3D.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -184,7 +187,8 @@ void DidacticoManager::PosicionIncorrecta() {
 void DidacticoManager::Tocar(rt::Vec2 pantalla) {
     const rt::Camera* cam = engine().mainCamera();
     if (!cam) return;
-    const rt::RaycastHit golpe = engine().physics3D().Raycast(cam->ScreenPointToRay(pantalla), kLongitudRayo, _mascaraTiles);
+    const rt::RaycastHit golpe =
+        engine().physics3D().Raycast(cam->ScreenPointToRay(pantalla), kLongitudRayo, _mascaraTiles);
     if (!golpe) return;
     if (auto* tile = golpe.collider->gameObject().GetComponentInParent<TileController>()) tile->ProcesarPulsacion();
 }

@@ -8,7 +8,9 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 

@@ -8,6 +8,7 @@
 #include "games/turning_tiles/TileController.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 

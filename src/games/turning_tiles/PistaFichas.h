@@ -45,11 +45,11 @@ class PistaFichas : public rt::Component {
     static constexpr int kRepeticiones = 2;
 
     // ---- set in the scene
-    rt::SpriteRenderer* mano = nullptr;      // its finger tip sits at the point shown
-    rt::Transform* modelo = nullptr;         // the model picture the hand touches first
-    rt::Vec3 puntaDedo{0.45f, 0.45f, 0};     // from the finger tip to the hand's centre
-    float esperaInicial = 1.f;               // seconds after the board comes before the first hint
-    float esperaInactividad = 10.f;          // seconds without a tile coming right before it comes back
+    rt::SpriteRenderer* mano = nullptr;   // its finger tip sits at the point shown
+    rt::Transform* modelo = nullptr;      // the model picture the hand touches first
+    rt::Vec3 puntaDedo{0.45f, 0.45f, 0};  // from the finger tip to the hand's centre
+    float esperaInicial = 1.f;            // seconds after the board comes before the first hint
+    float esperaInactividad = 10.f;       // seconds without a tile coming right before it comes back
 
     bool Mostrando() const { return _mostrando; }
     // The tile the hand goes to (null when the hint is not showing).

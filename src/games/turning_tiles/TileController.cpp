@@ -6,8 +6,10 @@
 #include "games/turning_tiles/DidacticoManager.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -50,7 +52,8 @@ int TileController::CaraVisible() const {
 
 DidacticoManager* TileController::Manager() {
     if (!_didacticoManager) {
-        if (rt::GameObject* o = engine().Find("DidacticoManager")) _didacticoManager = o->GetComponent<DidacticoManager>();
+        if (rt::GameObject* o = engine().Find("DidacticoManager"))
+            _didacticoManager = o->GetComponent<DidacticoManager>();
         if (!_didacticoManager) _didacticoManager = DidacticoManager::Instance();
     }
     return _didacticoManager;

@@ -32,8 +32,8 @@ class TileController : public rt::Component {
     float VelocidadGiro = 90.f;      // degrees per second
     float Desplazamiento = 0.5f;     // largest lift or shift while turning
     TiposPieza TipoPieza = TiposPieza::vertical;
-    int PiezasPuzzle = 2;    // the piece count of the board this tile belongs to
-    int PosicionPieza = 0;   // the piece it shows, row by row from the top left
+    int PiezasPuzzle = 2;                                // the piece count of the board this tile belongs to
+    int PosicionPieza = 0;                               // the piece it shows, row by row from the top left
     std::array<rt::SpriteRenderer*, kCaras> Opciones{};  // the four sides, side 0 first
 
     // Fills the four sides with this tile's piece of the four pictures.

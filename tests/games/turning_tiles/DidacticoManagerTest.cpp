@@ -18,10 +18,14 @@
 #include "games/turning_tiles/DidacticoManager.h"
 #include "games/turning_tiles/PistaFichas.h"
 #include "games/turning_tiles/TileController.h"
+#include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/Harness.h"
 
@@ -326,9 +330,8 @@ TEST_F(FichasTest, TheHintGoesToATileStillWrongAndComesBackAfterTenSecondsWithou
                 TileController* ultimo = tiles.back();
                 h->engine().gestures().Tap(h->WorldToScreen(ultimo->transform().position()));
                 h->StepUntil([&] { return ultimo->Girando() && std::fmod(ultimo->AnguloActual(), 90.f) >= 40.f; }, 1);
-                h->engine().SaveScreenshot(std::string(carpeta) + "/rompecabezas_" +
-                                           std::to_string(m->PiezasPuzzle()) + "_" + std::to_string(w) + "x" +
-                                           std::to_string(alto) + ".png");
+                h->engine().SaveScreenshot(std::string(carpeta) + "/rompecabezas_" + std::to_string(m->PiezasPuzzle()) +
+                                           "_" + std::to_string(w) + "x" + std::to_string(alto) + ".png");
             }
     }
 }
