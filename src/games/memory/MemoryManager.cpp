@@ -301,7 +301,7 @@ void MemoryManager::Repartir(int columnas, int filas) {
             }
             _tiles[static_cast<size_t>(n)] = tile;
         }
-    if (_mm) _mm->PlayEfecto("Deslizar");
+    if (_mm) _mm->PlayEfecto("Repartir");
 }
 
 // ---------------------------------------------------------------- taps and judging
@@ -370,8 +370,9 @@ void MemoryManager::IndicarDestape(MemoryTile* destapado) {
 }
 
 void MemoryManager::TaparTodo() {
-    if (_anteriorDestapado) _anteriorDestapado->Tapar();
-    if (_actualDestapado) _actualDestapado->Tapar();
+    const bool primera = _anteriorDestapado && _anteriorDestapado->Tapar();
+    const bool segunda = _actualDestapado && _actualDestapado->Tapar();
+    if ((primera || segunda) && _mm) _mm->PlayEfecto("CartaTapada");
     _anteriorDestapado = _actualDestapado = nullptr;
     _tilesDestapados = 0;
 }

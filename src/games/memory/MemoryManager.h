@@ -21,6 +21,7 @@
 #include "core/AjusteParametrosSO.h"
 #include "core/CategoriaSO.h"
 #include "core/LevelManager.h"
+#include "core/ReceptorSeleccionPiezas.h"
 #include "games/memory/TiposMemory.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
@@ -38,7 +39,7 @@ class MemoryTile;
 class MusicManager;
 class TutorialMemory;
 
-class MemoryManager : public LevelManager {
+class MemoryManager : public LevelManager, public ReceptorSeleccionPiezas {
   public:
     static constexpr int kCartasMenu = 8;              // every menu game: 4 columns x 2 rows
     static constexpr int kColumnasMenu = 4;
@@ -81,7 +82,7 @@ class MemoryManager : public LevelManager {
     std::array<int, kCartasMenu> resultados{};          // the result belonging to each entry
 
     // ---- from the selector (album games)
-    void FinSeleccionPiezas(int indice);
+    void FinSeleccionPiezas(int indice) override;
 
     // ---- the cards
     // Draws the four operations: none repeats another's result or answers 0.

@@ -125,7 +125,7 @@ void MemoryTile::Update() {
             const float resto = 1.f - std::clamp(_progresoEfecto, 0.f, 1.f);
             transform().SetLocalPosition(rt::Vec3::Lerp(_posInicial, _posEstatica, 1.f - resto * resto * resto));
             if (llegado)
-                if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("Tap", kVolumenAterrizaje);
+                if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("CartaPosada", kVolumenAterrizaje);
             break;
         }
         case EstadoTile::Destapando: {
