@@ -65,9 +65,6 @@ void BuildGlobosPlaceholder(rt::Engine& e) {
 void BuildRelojPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true);
 }
-void BuildMemoryPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_eat", "Aquí irá el juego\nde las parejas", "#efe2fb", true);
-}
 void BuildMosaicoPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true);
 }

@@ -32,7 +32,6 @@ class GamePlaceholderScene : public BotonGenerico {
 
 void BuildGlobosPlaceholder(rt::Engine& engine);
 void BuildRelojPlaceholder(rt::Engine& engine);
-void BuildMemoryPlaceholder(rt::Engine& engine);
 void BuildMosaicoPlaceholder(rt::Engine& engine);
 void BuildColeccionPlaceholder(rt::Engine& engine);
 void BuildCreditosPlaceholder(rt::Engine& engine);

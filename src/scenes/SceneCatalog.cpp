@@ -5,6 +5,7 @@
 #include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlaceholderScene.h"
+#include "scenes/MemoryScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/PuzzleScene.h"
@@ -23,13 +24,13 @@ void RegisterScenes(rt::Engine& engine) {
     // Stand-ins until these scenes have their own.
     engine.scenes().Register("Globos", BuildGlobosPlaceholder);
     engine.scenes().Register("reloj", BuildRelojPlaceholder);
-    engine.scenes().Register("Memory", BuildMemoryPlaceholder);
     engine.scenes().Register("Mosaico", BuildMosaicoPlaceholder);
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
     engine.scenes().Register("creditos", BuildCreditosPlaceholder);
     engine.scenes().Register("Contar", BuildContarScene);
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
     engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);
+    engine.scenes().Register("Memory", BuildMemoryScene);
 }
 
 }  // namespace tiko

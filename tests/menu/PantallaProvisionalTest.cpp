@@ -24,8 +24,8 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
     };
     const Caso casos[] = {
         {"Globos", false, 0, EstadoMenu::Escenarios},    {"reloj", true, 0, EstadoMenu::Escenarios},
-        {"Memory", false, 2, EstadoMenu::Escenarios},    {"Mosaico", true, 2, EstadoMenu::Escenarios},
-        {"Coleccion", false, 4, EstadoMenu::Escenarios}, {"creditos", true, -1, EstadoMenu::Principal},
+        {"Mosaico", true, 2, EstadoMenu::Escenarios},    {"Coleccion", false, 4, EstadoMenu::Escenarios},
+        {"creditos", true, -1, EstadoMenu::Principal},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escena);
@@ -53,7 +53,7 @@ TEST(PantallaProvisional, OpenedStraightFromTheStartItComesBackToTheGamesStage) 
     ASSERT_TRUE(f.Arrancar(7));
     f.gm().SetEscenario(-1);
     f.gm().OrdenJuego = 7;
-    f.h.Load("Memory");
+    f.h.Load("Coleccion");
     f.h.Step();
     f.h.PressBack();
     ASSERT_TRUE(f.h.StepUntilScene("Menu", 1.f));

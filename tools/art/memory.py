@@ -178,25 +178,24 @@ def xylophone(sw=SW):
 # ---------------------------------------------------------------- the backdrop and the veil
 
 def background():
+    """a calm lilac room: soft light from above, a few faint stars and dots (nothing that looks like a card)"""
     W, H = 2200, 900
-    defs = '<linearGradient id="memfondo" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ecdffa"/><stop offset="1" stop-color="#f8f2ff"/></linearGradient>'
+    defs = '<linearGradient id="memfondo" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e6d8f7"/><stop offset="1" stop-color="#f7f1ff"/></linearGradient>'
     o = '<rect x="0" y="0" width="%d" height="%d" fill="url(#memfondo)"/>' % (W, H)
-    soft_ol = mix(OL, '#ecdffa', 0.7)
     rnd = random.Random(16)
-    tints = ('#ffd6e0', '#d6f0ff', '#fff1c1', '#dcf5d6', '#e9d6ff')
     placed = []
-    while len(placed) < 34:
-        x, y = rnd.uniform(40, W - 40), rnd.uniform(40, H - 40)
-        if any((x - a)**2 + (y - b)**2 < 170**2 for a, b in placed): continue
+    while len(placed) < 46:
+        x, y = rnd.uniform(30, W - 30), rnd.uniform(30, H - 30)
+        if any((x - a)**2 + (y - b)**2 < 130**2 for a, b in placed): continue
         placed.append((x, y))
-        s = rnd.uniform(0.7, 1.1)
-        a = rnd.uniform(-25, 25)
-        c = mix(rnd.choice(tints), '#f3eafc', 0.35)
-        o += R(x - 45*s, y - 45*s, 90*s, 90*s, 12*s, transform='rotate(%s %s %s)' % (f(a), f(x), f(y))).el(fill=c, stroke=soft_ol, stroke_width=4)
-        if rnd.random() < 0.5:
-            o += P(poly_d(star_pts(x, y, 16*s, 7*s))).el(fill='#ffffff', opacity=0.7, transform='rotate(%s %s %s)' % (f(a), f(x), f(y)))
+        s = rnd.uniform(0.6, 1.2)
+        c = mix(rnd.choice(('#ffffff', '#fff6d6', '#ffe3ee', '#e0f1ff')), '#efe6fb', 0.25)
+        if rnd.random() < 0.45:
+            o += P(round_star_d(x, y, 15*s, 7*s)).el(fill=c, opacity=0.8, transform='rotate(%s %s %s)' % (f(rnd.uniform(-20, 20)), f(x), f(y)))
         else:
-            o += C(x, y, 12*s).el(fill='#ffffff', opacity=0.7)
+            o += C(x, y, 9*s).el(fill=c, opacity=0.8)
+    # a soft floor band where the light is warmest
+    o += P('M0 %d Q%d %d %d %d L%d %d L0 %d Z' % (H - 150, W/2, H - 210, W, H - 150, W, H, H)).el(fill='#f3e9ff', opacity=0.8)
     svg('memory_background', W, H, o, defs)
     svg('memory_veil', 100, 100, R(0, 0, 100, 100).el(fill='#ffffff'))
 

@@ -21,8 +21,8 @@ class MemoryTile;
 
 class JugadorAutomaticoMemory : public rt::Component {
   public:
-    float pausa = 0.45f;           // seconds between two taps
-    float esperaTutorial = 1.5f;   // seconds of the opening watched before skipping it
+    float pausa = 0.45f;          // seconds between two taps
+    float esperaTutorial = 1.5f;  // seconds of the opening watched before skipping it
 
     // What a child reads off a face-up card: the number its text comes to ("3+4" and "7" both read "7"),
     // or the name of its picture.

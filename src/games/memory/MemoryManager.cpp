@@ -322,7 +322,8 @@ void MemoryManager::ToqueEn(rt::Vec2 pantalla) {
     }
     rt::Camera* cam = engine().mainCamera();
     if (!cam) return;
-    if (rt::RaycastHit golpe = engine().physics3D().Raycast(cam->ScreenPointToRay(pantalla), kLongitudRayo, _mascaraTiles))
+    if (rt::RaycastHit golpe =
+            engine().physics3D().Raycast(cam->ScreenPointToRay(pantalla), kLongitudRayo, _mascaraTiles))
         DestaparTile(*golpe.transform());
 }
 

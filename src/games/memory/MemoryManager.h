@@ -41,19 +41,19 @@ class TutorialMemory;
 
 class MemoryManager : public LevelManager, public ReceptorSeleccionPiezas {
   public:
-    static constexpr int kCartasMenu = 8;              // every menu game: 4 columns x 2 rows
+    static constexpr int kCartasMenu = 8;  // every menu game: 4 columns x 2 rows
     static constexpr int kColumnasMenu = 4;
     static constexpr int kFilasMenu = 2;
-    static constexpr int kOperaciones = 4;             // operations per game, each with its result
-    static constexpr int kMaxSorteos = 1000;           // draws tried for a result not used yet
-    static constexpr float kDistanciaVuelo = 12.f;     // the cards fly in from this far
-    static constexpr float kSeparacion = 0.1f;         // gap between cards
-    static constexpr float kAltoTablero = 6.f;         // the grid's room, world units
+    static constexpr int kOperaciones = 4;          // operations per game, each with its result
+    static constexpr int kMaxSorteos = 1000;        // draws tried for a result not used yet
+    static constexpr float kDistanciaVuelo = 12.f;  // the cards fly in from this far
+    static constexpr float kSeparacion = 0.1f;      // gap between cards
+    static constexpr float kAltoTablero = 6.f;      // the grid's room, world units
     static constexpr float kAnchoTablero = 10.f;
-    static constexpr float kEsperaTapar = 0.5f;        // a wrong pair is shown this long
-    static constexpr float kEsperaPaseo = 0.8f;        // from the album's opening to Tiko's walk
-    static constexpr float kEsperaDestape = 0.5f;      // taps are refused this long after a pause ends
-    static constexpr float kSegundosPorPareja = 3.f;   // one star less for each such share of time
+    static constexpr float kEsperaTapar = 0.5f;       // a wrong pair is shown this long
+    static constexpr float kEsperaPaseo = 0.8f;       // from the album's opening to Tiko's walk
+    static constexpr float kEsperaDestape = 0.5f;     // taps are refused this long after a pause ends
+    static constexpr float kSegundosPorPareja = 3.f;  // one star less for each such share of time
     static constexpr int kMaxEstrellas = 10;
     static constexpr float kLongitudRayo = 20.f;
 
@@ -66,13 +66,13 @@ class MemoryManager : public LevelManager, public ReceptorSeleccionPiezas {
     static MemoryManager* Instance();
 
     // ---- set in the scene
-    rt::Template plantillaTile;                        // one card; carries a MemoryTile
-    int _mascaraTiles = 0;                             // layers of the cards' colliders
-    std::array<CategoriaSO, 2> parejaEjercicio{};      // [0] fruit pairs, [1] instrument pairs
-    std::array<rt::SpriteRef, 2> reversoEjercicio{};   // their card backs
-    std::array<AjusteParametrosSO, 3> parametrosA{};   // operations by level, stage 2
-    std::array<AjusteParametrosSO, 3> parametrosB{};   // operations by level, every other stage
-    TutorialMemory* _tutorial = nullptr;               // the demonstration and the idle hint
+    rt::Template plantillaTile;                       // one card; carries a MemoryTile
+    int _mascaraTiles = 0;                            // layers of the cards' colliders
+    std::array<CategoriaSO, 2> parejaEjercicio{};     // [0] fruit pairs, [1] instrument pairs
+    std::array<rt::SpriteRef, 2> reversoEjercicio{};  // their card backs
+    std::array<AjusteParametrosSO, 3> parametrosA{};  // operations by level, stage 2
+    std::array<AjusteParametrosSO, 3> parametrosB{};  // operations by level, every other stage
+    TutorialMemory* _tutorial = nullptr;              // the demonstration and the idle hint
 
     // ---- what this visit plays
     TiposMemory tipoMemory = TiposMemory::parejas;
