@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
+#include "core/PrefijarJugados.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/Dump.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]\n"
     "            [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]\n"
-    "            [--seconds S]\n";
+    "            [--played N] [--seconds S]\n";
 
 // The scene the game always starts with: the loading scene.
 constexpr const char* kFirstScene = "Carga";
@@ -94,6 +95,14 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
                 return false;
             }
             o.age = static_cast<int>(n);
+        } else if (a == "--played") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 0 || n > kJuegosDelMenu) {
+                error = "--played needs a number of games from 0 to " + std::to_string(kJuegosDelMenu) + ", not '" + v +
+                        "'";
+                return false;
+            }
+            o.played = static_cast<int>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -190,6 +199,7 @@ int RunProgram(int argc, char** argv) {
     Engine engine(eo, std::move(platform));
     RegisterScenes(engine);
     if (o.age > 0) PrefijarEdad(engine, o.age);
+    if (o.played > 0) PrefijarJugados(o.played);
 
     // Until the loading scene exists, --scene names the first scene.
     std::string first = kFirstScene;

@@ -7,7 +7,7 @@
 //
 //   tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]
 //        [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]
-//        [--seconds S]
+//        [--played N] [--seconds S]
 //
 // Without a display the program runs headless. Headless without a script runs --seconds of game time
 // (30 by default). --screenshot and --dump write the last frame and the final state when the program
@@ -31,6 +31,7 @@ struct ProgramOptions {
     std::string screenshot;
     std::string dump;
     int age = -1;
+    int played = 0;  // the menu's first games marked as won before the first scene
     float seconds = -1;
 };
 

@@ -38,6 +38,19 @@ void GamePlaceholderScene::Volver() {
     Invoke("Salir", kRetrasoSalida, [this] { scenes().LoadScene("Menu"); });
 }
 
+void AlbumStandInGameButton::Start() {
+    if (GameManager* gm = GameManager::Instance()) gm->EnPantallaColeccion = true;
+}
+
+bool AlbumStandInGameButton::ProcesarPulsacion() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return true;
+    gm->SetTemaColeccion(engine().assets().GetSprite("sticker_" + cromo));
+    gm->OrdenJuego = -1;
+    engine().scenes().LoadScene(escena);
+    return true;
+}
+
 namespace {
 
 void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
@@ -70,6 +83,14 @@ void BuildMosaicoPlaceholder(rt::Engine& e) {
 }
 void BuildColeccionPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true);
+    // Meanwhile the picture memory can be played from here, as from a sticker of the album.
+    rt::GameObject& memory =
+        kit::positional::Sprite(e, "BotonMemoryCromo", "menu_game_memory", {4.6f, -3.1f, 0}, 0.75f, nullptr, "UI", 5);
+    memory.SetLayer(Capas::Botones);
+    kit::positional::CircleArea(memory, 1.1f);
+    auto& boton = memory.AddComponent<AlbumStandInGameButton>();
+    boton.escena = "Memory";
+    boton.cromo = "rocket";
 }
 void BuildCreditosPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false);

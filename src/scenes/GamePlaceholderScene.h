@@ -4,6 +4,8 @@
 // (the button or the back key) leaves as a finished game does: the stage the game was opened from
 // stays current, so the menu opens on the stages again.
 
+#include <string>
+
 #include "core/BotonGenerico.h"
 
 namespace rt {
@@ -28,6 +30,18 @@ class GamePlaceholderScene : public BotonGenerico {
 
   private:
     bool _saliendo = false;
+};
+
+// On the album's stand-in: a sticker's game button, as an album card will have. The stand-in marks the
+// child as in the album when it opens (the real album does), and the button stores the sticker's picture
+// for the game and opens it as a game played from the album (never counted as played).
+class AlbumStandInGameButton : public BotonGenerico {
+  public:
+    std::string escena;  // the picture game to open
+    std::string cromo;   // the sticker whose picture the game uses
+
+    bool ProcesarPulsacion() override;
+    void Start() override;
 };
 
 void BuildGlobosPlaceholder(rt::Engine& engine);

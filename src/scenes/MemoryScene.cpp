@@ -49,8 +49,11 @@ constexpr float kAnchoTableroConMargen = 13.6f;
 constexpr float kDistanciaSaltar = 1.f;  // the skip button, from the right edge, under the pause button
 constexpr float kAlturaSaltar = 1.6f;
 constexpr float kEscalaSaltar = 1.1f;
-// Tiko walks in from beyond the left edge and stops by the selector.
-constexpr float kDistanciaParadaTiko = 1.6f;
+// Tiko walks in from beyond the left edge and stops by the selector, where his narrow box meets the
+// stop's wide one: deep enough that his sway never loses and finds it again (which would stop him anew).
+constexpr float kDistanciaParadaTiko = 2.2f;
+constexpr Vec2 kCajaTiko{0.4f, 2.f};
+constexpr Vec2 kCajaParada{1.f, 3.f};
 constexpr float kAlturaTiko = -2.4f;
 constexpr float kEscalaTiko = 1.1f;
 constexpr float kSalidaTiko = -12.f;
@@ -138,11 +141,9 @@ void ConstruirCarta(GameObject& carta, const char* capa, int orden) {
                                             .parent = &carta,
                                             .width = kAnchoTextoCara,
                                             .active = false});
-    kit::Sprite(e, {.name = "Insignia",
-                    .picture = "memory_back_badge",
-                    .layer = capa,
-                    .order = orden + 2,
-                    .parent = &textoDorso});
+    kit::Sprite(
+        e,
+        {.name = "Insignia", .picture = "memory_back_badge", .layer = capa, .order = orden + 2, .parent = &textoDorso});
 
     GameObject& lado = kit::Empty(e, {.name = "LadoCara", .parent = &carta});
     lado.transform().SetLocalEulerAngles({0, 180, 0});
@@ -246,10 +247,9 @@ ControllerPtr ControladorNivel(Engine& e) {
                                          {0, "SaltarTutorial", P::Active, 1, Hold},
                                          {1.15f, "SaltarTutorial", P::Active, 0, Hold}},
                                 .calls = {{1.2f, "ComprobarTutorial"}}});
-    auto juego = kit::Clip(
-        e, {.name = "MemoryJuego",
-            .length = 0.1f,
-            .keys = {{0, kDemo, P::Active, 0, Hold}, {0, "SaltarTutorial", P::Active, 0, Hold}}});
+    auto juego = kit::Clip(e, {.name = "MemoryJuego",
+                               .length = 0.1f,
+                               .keys = {{0, kDemo, P::Active, 0, Hold}, {0, "SaltarTutorial", P::Active, 0, Hold}}});
 
     auto c = std::make_shared<AnimatorController>();
     c->Param("Ayuda", ParameterType::Trigger).Param("FinAyuda", ParameterType::Trigger);
@@ -327,7 +327,7 @@ void ConstruirTiko(Engine& e) {
                                        .layer = kJuego,
                                        .order = 5});
     kit::Animate(tiko, {.controller = ControladorTiko(e)});
-    kit::BoxArea(tiko, {.size = {1.2f, 2.f}, .trigger = true});
+    kit::BoxArea(tiko, {.size = kCajaTiko, .trigger = true});
     tiko.AddComponent<Rigidbody2D>();
     tiko.AddComponent<TikoAnimations>().TikoMovimiento = true;
     // Where Tiko stops: a little in from the left edge on every screen.
@@ -335,18 +335,16 @@ void ConstruirTiko(Engine& e) {
                                         .position = {-8.f + kDistanciaParadaTiko, kAlturaTiko, 0},
                                         .edge = kit::Edge::Left,
                                         .edgeDistance = kDistanciaParadaTiko});
-    kit::BoxArea(parada, {.size = {0.2f, 3.f}, .trigger = true});
+    kit::BoxArea(parada, {.size = kCajaParada, .trigger = true});
 }
 
 }  // namespace
 
 void BuildMemoryScene(Engine& e) {
     kit::Camera(e, {.background = Color::Hex("#efe2fb")});
-    kit::Sprite(e, {.name = "Fondo",
-                    .picture = "memory_background",
-                    .position = {0, 0, 5},
-                    .layer = "Fondo",
-                    .coverWidth = 22});
+    kit::Sprite(
+        e,
+        {.name = "Fondo", .picture = "memory_background", .position = {0, 0, 5}, .layer = "Fondo", .coverWidth = 22});
     kit::Empty(e, {.name = "MemoryPuzzle", .position = kPosTablero, .fitWidth = kAnchoTableroConMargen});
     ConstruirTiko(e);
 
@@ -382,7 +380,8 @@ void BuildMemoryScene(Engine& e) {
         borde._distancia = 8.f - shell.pauseButton->transform().localPosition().x;
     }
 
-    if (JugadorAutomatico(e)) kit::Empty(e, {.name = "JugadorAutomaticoMemory"}).AddComponent<JugadorAutomaticoMemory>();
+    if (JugadorAutomatico(e))
+        kit::Empty(e, {.name = "JugadorAutomaticoMemory"}).AddComponent<JugadorAutomaticoMemory>();
 }
 
 }  // namespace tiko

@@ -53,12 +53,15 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
     };
     tiko::ProgramOptions o;
     std::string err;
-    ASSERT_TRUE(parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--scene", "Contar"}, o, err))
+    ASSERT_TRUE(
+        parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--played", "7", "--scene", "Contar"},
+              o, err))
         << err;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.age, 5);
+    EXPECT_EQ(o.played, 7);
     EXPECT_EQ(o.scene, "Contar");
     for (std::vector<std::string> bad : {std::vector<std::string>{"--fly"},
                                          {"--seed"},
@@ -66,6 +69,8 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
                                          {"--window", "big"},
                                          {"--age", "0"},
                                          {"--age", "200"},
+                                         {"--played", "16"},
+                                         {"--played", "-1"},
                                          {"--seconds", "-2"}}) {
         tiko::ProgramOptions p;
         std::string e;

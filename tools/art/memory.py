@@ -44,11 +44,12 @@ def lattice(color, step=13):
 def back_fruit():
     red = '#e76f51'
     pat = lattice(light(red, 0.22))
-    # a round fruit with a leaf, flat
-    em = C(50, 53, 12).el(fill='#e63946', stroke=OL, stroke_width=2)
-    em += E(46, 49, 3.5, 2.2, transform='rotate(-35 46 49)').el(fill=light('#e63946', 0.5))
-    em += stroke('M50 42 Q51 37 54 34', '#7f5539', 2.6)
-    em += P('M53 39 Q61 31 67 36 Q60 43 53 39 Z').el(fill='#4caf50', stroke=OL, stroke_width=1.6, stroke_linejoin='round')
+    # two leaves on a twig: the orchard's, and none of the fruits a card shows
+    em = stroke('M50 64 Q50 50 52 38', '#7f5539', 3)
+    em += P('M51 50 Q36 46 33 34 Q47 35 51 50 Z').el(fill='#4caf50', stroke=OL, stroke_width=1.8, stroke_linejoin='round')
+    em += P('M52 44 Q62 30 72 32 Q68 46 52 44 Z').el(fill='#6fbf5a', stroke=OL, stroke_width=1.8, stroke_linejoin='round')
+    em += stroke('M50 48 Q42 44 37 37', dark('#4caf50', 0.3), 1.2) + stroke('M53 43 Q61 37 67 35', dark('#6fbf5a', 0.3), 1.2)
+    em = g(em, transform='translate(50 52) scale(0.78) translate(-52 -50)')
     back('memory_back_fruit', red, pat, em)
 
 

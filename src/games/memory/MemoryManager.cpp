@@ -125,7 +125,6 @@ void MemoryManager::ElegirVariante() {
     if (rt::GameObject* tiko = engine().Find("TikoInicio")) tiko->SetActive(false);
     // A game from the menu is entered as soon as it opens (there is no selector to wait for).
     Analitica("Entra", 0, 0);
-    SortearCartas();
     PrepararTutorial();
     if (_animator) _animator->Play("InicioEscenaSinSeleccion", 0, 0);
 }
@@ -141,7 +140,6 @@ void MemoryManager::FinSeleccionPiezas(int indice) {
     if (rt::GameObject* tiko = engine().Find("TikoInicio"))
         if (auto* anim = tiko->GetComponent<TikoAnimations>()) anim->TikoVolver();
     if (_mm) _mm->MusicIn(_mm->PuzzleMusic);
-    SortearCartas();
     PrepararTutorial();
 }
 
@@ -198,8 +196,7 @@ CategoriaSO MemoryManager::ParejasCompletas(const CategoriaSO& categoria, int pa
 }
 
 void MemoryManager::SortearCartas() {
-    if (_cartasSorteadas || !_gm) return;
-    _cartasSorteadas = true;
+    if (!_gm) return;
     switch (tipoMemory) {
         case TiposMemory::frutas:
         case TiposMemory::instrumentos: {
@@ -220,9 +217,17 @@ void MemoryManager::SortearCartas() {
 }
 
 void MemoryManager::PrepararTutorial() {
-    if (!_tutorial) return;
+    if (!_tutorial || !_gm) return;
+    // A pair of this game's own pictures, on this game's backs.
+    if (tipoMemory == TiposMemory::parejas) {
+        const CategoriaSO pareja = _gm->SorteoMemory(1);
+        if (!pareja.Variantes.empty()) _tutorial->MostrarPareja(pareja.Variantes.front(), _gm->TemaColeccion());
+        return;
+    }
     if (tipoMemory != TiposMemory::operaciones) {
-        if (!_cartas.Variantes.empty()) _tutorial->MostrarPareja(_cartas.Variantes.front(), _reverso);
+        const size_t i = tipoMemory == TiposMemory::frutas ? 0 : 1;
+        const CategoriaSO pareja = ParejasCompletas(parejaEjercicio[i], 1);
+        if (!pareja.Variantes.empty()) _tutorial->MostrarPareja(pareja.Variantes.front(), reversoEjercicio[i]);
         return;
     }
     // A sample of this game's own kind of operation, one the board does not hold when that can be had.

@@ -128,7 +128,7 @@ class MemoryManager : public LevelManager, public ReceptorSeleccionPiezas {
     MemoryTile* AnteriorDestapado() const { return _anteriorDestapado; }
     MemoryTile* ActualDestapado() const { return _actualDestapado; }
     const std::string& Escena() const { return _escena; }
-    // The pictures this game deals (picture games), drawn once the game's size is known.
+    // The pictures this game dealt (picture games) and their back.
     const CategoriaSO& Cartas() const { return _cartas; }
     const rt::SpriteRef& Reverso() const { return _reverso; }
 
@@ -161,7 +161,6 @@ class MemoryManager : public LevelManager, public ReceptorSeleccionPiezas {
     std::string _nombreAnteriorDestapado;
     CategoriaSO _cartas;
     rt::SpriteRef _reverso;
-    bool _cartasSorteadas = false;
     bool _seleccionHecha = false;
     bool _repartido = false;
     bool _sinEstado = false;  // no game state: the scene hands over to "company"

@@ -123,7 +123,8 @@ void MemoryTile::Update() {
             }
             // It slows down as it comes to its place instead of stopping dead.
             const float resto = 1.f - std::clamp(_progresoEfecto, 0.f, 1.f);
-            transform().SetLocalPosition(rt::Vec3::Lerp(_posInicial, _posEstatica, 1.f - resto * resto * resto));
+            transform().SetLocalPosition(
+                llegado ? _posEstatica : rt::Vec3::Lerp(_posInicial, _posEstatica, 1.f - resto * resto * resto));
             if (llegado)
                 if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("CartaPosada", kVolumenAterrizaje);
             break;
