@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -34,7 +35,7 @@ void TikoAnimations::Start() {
 void TikoAnimations::Update() {
     if (!TikoMovimiento) return;
     rt::Vec3 p = transform().position();
-    p.x += _velocidad * engine().time().deltaTime();
+    p.x += _velocidad * time().deltaTime();
     transform().SetPosition(p);
 }
 

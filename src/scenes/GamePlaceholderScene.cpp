@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/InputManager.h"
 #include "core/Localizator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"

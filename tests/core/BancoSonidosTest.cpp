@@ -89,6 +89,10 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "PuzzleVolver",
         "FichaGira",
         "FichaSeVa",
+        // the memory game's own
+        "CartaPosada",
+        "CartaTapada",
+        "Repartir",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

@@ -8,8 +8,10 @@
 #include "games/memory/TutorialMemory.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -95,7 +97,7 @@ void JugadorAutomaticoMemory::Update() {
         return;
     }
     if (_espera > 0) {
-        _espera -= engine().time().deltaTime();
+        _espera -= time().deltaTime();
         return;
     }
     if (m->_tutorial && m->_tutorial->MostrandoAyuda()) {
@@ -103,7 +105,7 @@ void JugadorAutomaticoMemory::Update() {
         return;
     }
     if (const rt::GameObject* saltar = engine().Find("SaltarTutorial")) {
-        if (engine().time().timeSinceLevelLoad() > esperaTutorial) Tocar(*saltar);
+        if (time().timeSinceLevelLoad() > esperaTutorial) Tocar(*saltar);
         return;
     }
     if (!m->Repartido()) {

@@ -14,8 +14,12 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Physics3D.h"
+#include "platform/SceneManager.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -87,7 +91,7 @@ void MemoryManager::Start() {
     if (!_gm) {
         // Opened on its own: the game always starts through the logo scene.
         _sinEstado = true;
-        engine().scenes().LoadScene("company");
+        scenes().LoadScene("company");
         return;
     }
     _mm = MusicManager::Instance();
@@ -247,7 +251,7 @@ void MemoryManager::PrepararPuzle() {
     if (_sinEstado || _repartido) return;
     _repartido = true;
     _jugando = true;
-    _tiempoInicial = engine().time().time();
+    _tiempoInicial = time().time();
     if (tipoMemory != TiposMemory::parejas && _mm) _mm->MusicIn(_mm->PuzzleMusic);
     SortearCartas();
 
@@ -313,9 +317,9 @@ void MemoryManager::Repartir(int columnas, int filas) {
 
 void MemoryManager::Update() {
     if (_estadoPausa || _sinEstado) return;
-    const rt::Input& input = engine().input();
-    if (input.GetMouseButtonDown()) ToqueEn(input.mousePosition());
-    for (const rt::Touch& t : input.touches())
+    const rt::Input& entrada = input();
+    if (entrada.GetMouseButtonDown()) ToqueEn(entrada.mousePosition());
+    for (const rt::Touch& t : entrada.touches())
         if (t.phase == rt::TouchPhase::Began) ToqueEn(t.position);
 }
 
@@ -398,7 +402,7 @@ void MemoryManager::PasearTiko() {
 }
 
 void MemoryManager::CargarEscena() {
-    engine().scenes().LoadScene(_escena);
+    scenes().LoadScene(_escena);
 }
 
 void MemoryManager::Final() {
@@ -442,7 +446,7 @@ void MemoryManager::PartidaTerminada() {
     // Shared with the mosaic: some picture game has been won at this level.
     if (DatosJuego::GetDificultad("memory", 0, nivel, 0) == 0) DatosJuego::SetDificultad("memory", 0, nivel, 1);
 
-    const float t = engine().time().time() - _tiempoInicial;
+    const float t = time().time() - _tiempoInicial;
     const int m = static_cast<int>(std::floor(t / 60.f));
     const int s = static_cast<int>(std::floor(t - 60.f * static_cast<float>(m)));
     Texto(engine(), "Minutos", std::to_string(m));

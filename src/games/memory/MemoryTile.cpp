@@ -6,8 +6,10 @@
 #include "games/memory/MemoryManager.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -38,7 +40,7 @@ void MemoryTile::Start() {
 }
 
 void MemoryTile::PrepararVuelo(rt::Vec3 pos, float dist) {
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     rt::Vec2 plano = azar.insideUnitCircle();
     // The very centre of the circle has no direction: any will do.
     plano = plano.Length() > 1e-4f ? plano.Normalized() : rt::Vec2{1, 0};
@@ -52,7 +54,7 @@ void MemoryTile::Programar() {
     _progresoEfecto = 0;
     _angulo = {};
     transform().SetLocalEulerAngles(_angulo);
-    Invoke("ComienzaColocacion", engine().random().value(), [this] { ComienzaColocacion(); });
+    Invoke("ComienzaColocacion", random().value(), [this] { ComienzaColocacion(); });
 }
 
 void MemoryTile::PonerContenido(const VarianteSO& cara, const rt::SpriteRef& dorso) {
@@ -112,7 +114,7 @@ void MemoryTile::Resuselto() {
 }
 
 void MemoryTile::Update() {
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     switch (_estado) {
         case EstadoTile::Colocando: {
             _progresoEfecto += _velocidadColocacion * dt;

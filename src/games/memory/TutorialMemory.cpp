@@ -5,6 +5,7 @@
 #include "games/memory/MemoryTile.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -71,7 +72,7 @@ void TutorialMemory::Update() {
         _inactivo = 0;
         return;
     }
-    _inactivo += engine().time().deltaTime();
+    _inactivo += time().deltaTime();
     if (_inactivo < kEsperaAyuda) return;
     _inactivo = 0;
     if (auto* anim = gameObject().GetComponent<rt::Animator>()) anim->SetTrigger("Ayuda");

@@ -13,7 +13,10 @@
 #include "core/GameManager.h"
 #include "games/memory/MemoryManager.h"
 #include "games/memory/MemoryTile.h"
+#include "platform/Assets.h"
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/Store.h"
 #include "support/Harness.h"
 
 namespace tiko::testing {

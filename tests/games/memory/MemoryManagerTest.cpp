@@ -15,9 +15,11 @@
 #include "games/memory/JugadorAutomaticoMemory.h"
 #include "games/memory/ParametrosMemory.h"
 #include "games/memory/TutorialMemory.h"
+#include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ CategoriaSO Categoria(const std::string& nombres) {
 void Destapar(MemoryFixture& f, MemoryTile* a, MemoryTile* b) {
     f.m->DestaparTile(a->transform());
     f.m->DestaparTile(b->transform());
-    ASSERT_TRUE(f.h->StepUntil([&] { return a->Estado() != Estado::Destapando && b->Estado() != Estado::Destapando; },
-                               1.f));
+    ASSERT_TRUE(
+        f.h->StepUntil([&] { return a->Estado() != Estado::Destapando && b->Estado() != Estado::Destapando; }, 1.f));
 }
 
 TEST(MemoryVariante, ChosenByWhereTheChildComesFromTheStageAndTheLevel) {
@@ -61,7 +63,7 @@ TEST(MemoryVariante, ChosenByWhereTheChildComesFromTheStageAndTheLevel) {
         bool album;
         int escenario, nivel;
         TiposMemory tipo;
-        int tematica;         // 9: left as it was
+        int tematica;             // 9: left as it was
         TipoOperacion operacion;  // for the operations
         const char* apertura;
     };
@@ -81,10 +83,9 @@ TEST(MemoryVariante, ChosenByWhereTheChildComesFromTheStageAndTheLevel) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.escenario) + "/" + std::to_string(c.nivel) + (c.album ? " album" : ""));
         MemoryFixture f;
-        f.Abrir({.nivel = c.nivel,
-                 .escenario = c.escenario,
-                 .album = c.album,
-                 .antes = [](tiko::GameManager& gm) { gm.SetTematica(9); }});
+        f.Abrir({.nivel = c.nivel, .escenario = c.escenario, .album = c.album, .antes = [](tiko::GameManager& gm) {
+                     gm.SetTematica(9);
+                 }});
         EXPECT_EQ(f.m->tipoMemory, c.tipo);
         EXPECT_EQ(f.gm->Tematica(), c.tematica);
         if (c.tipo == TiposMemory::operaciones) {
@@ -261,10 +262,11 @@ TEST(MemoryToques, TapsOnCardsFlyingInOrTurningDoNothing) {
 TEST(MemoryToques, AWrongPairTurnsBackHalfASecondLaterOrAtOnceOnTheNextTap) {
     struct Caso {
         const char* nombre;
-        bool tercera;   // tap a third card while the pair waits
-        bool otraVez;   // or tap one of the two shown cards
+        bool tercera;  // tap a third card while the pair waits
+        bool otraVez;  // or tap one of the two shown cards
     };
-    for (const Caso& c : {Caso{"waits", false, false}, Caso{"third card", true, false}, Caso{"shown card", false, true}}) {
+    for (const Caso& c :
+         {Caso{"waits", false, false}, Caso{"third card", true, false}, Caso{"shown card", false, true}}) {
         SCOPED_TRACE(c.nombre);
         MemoryFixture f;
         f.Jugar({});
