@@ -23,8 +23,8 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         EstadoMenu vuelta;
     };
     const Caso casos[] = {
-        {"Globos", false, 0, EstadoMenu::Escenarios},    {"reloj", true, 0, EstadoMenu::Escenarios},
-        {"Mosaico", true, 2, EstadoMenu::Escenarios},    {"Coleccion", false, 4, EstadoMenu::Escenarios},
+        {"Globos", false, 0, EstadoMenu::Escenarios},  {"reloj", true, 0, EstadoMenu::Escenarios},
+        {"Mosaico", true, 2, EstadoMenu::Escenarios},  {"Coleccion", false, 4, EstadoMenu::Escenarios},
         {"creditos", true, -1, EstadoMenu::Principal},
     };
     for (const Caso& c : casos) {

@@ -26,6 +26,7 @@ struct Apertura {
     int escenario = 3;
     bool album = false;
     bool autoplay = false;
+    int ancho = 1280, alto = 720;               // the screen
     std::function<void(GameManager&)> antes{};  // more of the game state, before the scene opens
 };
 
@@ -36,7 +37,8 @@ struct MemoryFixture {
 
     // Opens the scene (its Start has run when this returns).
     void Abrir(const Apertura& a) {
-        h = std::make_unique<rt::testing::Harness>(rt::testing::HarnessOptions{.autoplay = a.autoplay});
+        h = std::make_unique<rt::testing::Harness>(
+            rt::testing::HarnessOptions{.width = a.ancho, .height = a.alto, .autoplay = a.autoplay});
         h->Load("company");
         gm = GameManager::Instance();
         ASSERT_NE(gm, nullptr);
