@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/AjusteParametrosSO.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::AjusteParametrosSO;
 using tiko::TipoOperacion;
 

@@ -11,11 +11,11 @@
 #include <random>
 
 #include "core/DatosJuego.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 TEST(DatosJuegoKillTest, StarsSavedJustBeforeAKillAreReadBackIntact) {
     std::mt19937 pick(7);

@@ -14,12 +14,12 @@
 #include "platform/Crypto.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
-using rt::testing::HarnessOptions;
+using Harness = tiko::testing::GameHarness;
+using HarnessOptions = tiko::testing::GameHarnessOptions;
 using tiko::DatosJuego;
 
 struct DatosJuegoTest : ::testing::Test {

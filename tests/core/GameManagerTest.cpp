@@ -22,12 +22,12 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
-using rt::testing::HarnessOptions;
+using Harness = tiko::testing::GameHarness;
+using HarnessOptions = tiko::testing::GameHarnessOptions;
 using tiko::DatosJuego;
 using tiko::GameManager;
 

@@ -19,12 +19,12 @@
 #include "platform/Physics2D.h"
 #include "platform/Time.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using T = InputEvent::Type;
 
 // A button that records its presses and answers as told.

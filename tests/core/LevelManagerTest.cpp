@@ -22,12 +22,12 @@
 #include "platform/Engine.h"
 #include "platform/Store.h"
 #include "platform/Time.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::DatosJuego;
 
 // A game that writes down what the base and the buttons ask of it.

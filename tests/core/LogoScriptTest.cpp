@@ -21,12 +21,12 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 struct ArranqueTest : ::testing::Test {
     Harness h;

@@ -15,12 +15,12 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::MusicManager;
 
 ClipRef Silencio(const std::string& name, float seconds) {

@@ -17,12 +17,12 @@
 #include "platform/TextMesh.h"
 #include "scenes/PieceSelectorPanel.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::SelectorPiezas;
 
 // A picture game reduced to what receives the choice.

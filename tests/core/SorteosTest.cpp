@@ -9,11 +9,11 @@
 
 #include "core/CategoriaSO.h"
 #include "core/Sorteos.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::CategoriaSO;
 using tiko::Sorteos;
 

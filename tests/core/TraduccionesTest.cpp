@@ -18,11 +18,11 @@
 #include "core/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::Cadena;
 using tiko::ContenedorCadenas;
 

@@ -11,12 +11,12 @@
 #include "platform/SpriteRenderer.h"
 #include "scenes/LevelShell.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 struct VidasTest : ::testing::Test {
     Harness h{{.registerGameScenes = false}};

@@ -9,11 +9,11 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 TEST(HijoCamara, KeepsItsPlaceOnScreenWhileTheCameraMoves) {
     Harness h;

@@ -10,14 +10,14 @@
 #include "menu/MenuManager.h"
 #include "platform/Camera.h"
 #include "platform/TextMesh.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace tiko::testing {
 
 struct MenuFixture {
-    rt::testing::Harness h;
+    tiko::testing::GameHarness h;
 
-    explicit MenuFixture(rt::testing::HarnessOptions opciones = {}) : h(opciones) {}
+    explicit MenuFixture(tiko::testing::GameHarnessOptions opciones = {}) : h(opciones) {}
 
     // Starts the game; `edad` 0 leaves the installation without an age. `antes` runs on the fresh store.
     template <class F>

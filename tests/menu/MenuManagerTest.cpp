@@ -219,7 +219,7 @@ TEST(MenuArranque, BackFromAGameOpensOnItsStageAndDeliversTheStars) {
 }
 
 TEST(MenuArranque, WithoutGameStateTheStartUpRunsAgain) {
-    rt::testing::Harness h;
+    tiko::testing::GameHarness h;
     h.Load("Menu");
     h.Step();
     EXPECT_EQ(h.engine().scenes().activeScene(), "company");

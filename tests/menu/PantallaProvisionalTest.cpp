@@ -63,7 +63,7 @@ TEST(PantallaProvisional, OpenedStraightFromTheStartItComesBackToTheGamesStage) 
 }
 
 TEST(PantallaProvisional, WithoutGameStateTheStartUpRunsFirst) {
-    rt::testing::Harness h;
+    tiko::testing::GameHarness h;
     h.Load("Globos");
     h.Step();
     EXPECT_EQ(h.engine().scenes().activeScene(), "company");

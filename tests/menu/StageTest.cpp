@@ -96,7 +96,7 @@ TEST(StageRegistro, LeavingTheMenuEmptiesTheRegistryAndAStageIsOpenWithTheGameSt
         f.h.Load("Globos");
         EXPECT_TRUE(StageManager::stageManagers().empty()) << "no entry points at a stage that is gone";
     }
-    rt::testing::Harness h;
+    tiko::testing::GameHarness h;
     StageManager* sola = nullptr;
     h.Build([&](rt::Engine& e) { sola = &e.CreateObject("Sola").AddComponent<StageManager>(); });
     h.Step();

@@ -38,7 +38,7 @@ std::shared_ptr<AnimationClip> TutorialClip() {
 }
 
 struct AnimatorTest : ::testing::Test {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     Animator* anim = nullptr;
     Hooks* hooks = nullptr;
     GameObject* panel = nullptr;

@@ -1,4 +1,4 @@
-// Touch and mouse state per frame, and the synthetic gestures that scripts and the autoplayer play.
+// Touch and mouse state per frame, and the synthetic gestures that scripts and built-in players play.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct Sampler : Component {
 };
 
 struct InputTest : ::testing::Test {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     Sampler* s = nullptr;
     void SetUp() override {
         h.Build([&](Engine& e) { s = &e.CreateObject("Muestreo").AddComponent<Sampler>(); });

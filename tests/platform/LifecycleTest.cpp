@@ -33,7 +33,7 @@ class Recorder : public Component {
 
 struct LifecycleTest : ::testing::Test {
     std::vector<std::string> journal;  // outlives the harness: objects write to it as they go
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
 };
 
 TEST_F(LifecycleTest, SceneWakesEverythingBeforeAnyStartAndStartsBeforeFirstUpdate) {

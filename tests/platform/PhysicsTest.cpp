@@ -20,7 +20,7 @@ using namespace rt;
 using rt::testing::Harness;
 
 struct PhysicsTest : ::testing::Test {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     GameObject& Box(const std::string& name, Vec3 pos, Vec2 size, int layer = 0, int order = 0) {
         GameObject* o = nullptr;
         h.Build([&](Engine& e) {

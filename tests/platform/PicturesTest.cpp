@@ -20,7 +20,7 @@ double Coverage(const rt::Image& img) {
 
 TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
     for (int height : {360, 1080}) {
-        Harness h{{.width = height * 16 / 9, .height = height, .registerGameScenes = false}};
+        Harness h{{.width = height * 16 / 9, .height = height}};
         auto& assets = h.engine().assets();
         const auto names = assets.ListPictures();
         ASSERT_GT(names.size(), 100u);
@@ -38,7 +38,7 @@ TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
 }
 
 TEST(PicturesTest, AMissingPictureIsAVisiblePlaceholderAndOneLogLine) {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     auto tex = h.engine().assets().GetTexture("no_such_picture");
     ASSERT_TRUE(tex);
     EXPECT_TRUE(tex->placeholder());
@@ -47,7 +47,7 @@ TEST(PicturesTest, AMissingPictureIsAVisiblePlaceholderAndOneLogLine) {
 }
 
 TEST(PicturesTest, ResizedScreenRastersPicturesAgainAtTheNewSize) {
-    Harness h{{.width = 640, .height = 360, .registerGameScenes = false}};
+    Harness h{{.width = 640, .height = 360}};
     auto tex = h.engine().assets().GetTexture("star");
     const int small = tex->width();
     h.engine().assets().SetPixelsPerUnit(120.f);

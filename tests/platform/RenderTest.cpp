@@ -26,7 +26,7 @@ Image Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 struct RenderTest : ::testing::Test {
-    Harness h{{.width = 640, .height = 360, .registerGameScenes = false}};
+    Harness h{{.width = 640, .height = 360}};
     SpriteRef red, blue;
     Image frame;
 

@@ -25,7 +25,7 @@ struct Journal : Component {
 
 struct SceneTest : ::testing::Test {
     std::vector<std::string> log;  // outlives the harness
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     void SetUp() override {
         auto scene = [this](const std::string& n) {
             return [this, n](Engine& e) {

@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 TEST(ServicesTest, AnalyticsEventsAreJsonLinesInTheDataDirectory) {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     h.StepSeconds(1.f);
     h.engine().analytics().CustomEvent(
         "contarE0N1", {{"resultado", std::string("Gana \"bien\"")}, {"tiempo", 42}, {"estrellasGanadas", 6}});
@@ -47,7 +47,7 @@ TEST(ServicesTest, RemoteSettingsComeFromALocalFileWithDefaults) {
     const std::string dir = ::testing::TempDir() + "tiko-remote";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/remote-settings.txt") << "# tuned for the spring\nMomentoDeOfrecerValorar = 3\nRoto = tres\n";
-    Harness h{{.dataDir = dir, .registerGameScenes = false}};
+    Harness h{{.dataDir = dir}};
     EXPECT_EQ(h.engine().remoteSettings().GetInt("MomentoDeOfrecerValorar", -1), 3);
     EXPECT_EQ(h.engine().remoteSettings().GetInt("Roto", -1), -1);
     EXPECT_EQ(h.engine().remoteSettings().GetInt("Falta", 7), 7);
@@ -58,7 +58,7 @@ TEST(ServicesTest, LinksOpenOnlyByNameAndOnlyForHttps) {
     const std::string dir = ::testing::TempDir() + "tiko-links";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/links.txt") << "pagina-juego = javascript:alert(1)\n";
-    Harness h{{.dataDir = dir, .registerGameScenes = false}};
+    Harness h{{.dataDir = dir}};
     Application& app = h.engine().application();
     app.SetLink("mas-juegos", "https://example.org/estudio");
     app.SetLink("pagina-juego", "https://example.org/tiko");
@@ -70,7 +70,7 @@ TEST(ServicesTest, LinksOpenOnlyByNameAndOnlyForHttps) {
 }
 
 TEST(ServicesTest, LanguageOverrideComesFirstInThePreferredLanguages) {
-    Harness h{{.language = "ko", .registerGameScenes = false}};
+    Harness h{{.language = "ko"}};
     const auto locales = h.engine().application().PreferredLocales();
     ASSERT_FALSE(locales.empty());
     EXPECT_EQ(locales.front(), "ko");

@@ -17,7 +17,7 @@ using rt::testing::Harness;
 struct Host : Component {};
 
 struct TimeTest : ::testing::Test {
-    Harness h{{.registerGameScenes = false}};
+    Harness h;
     Host* host = nullptr;
     GameObject* object = nullptr;
     void SetUp() override {

@@ -15,11 +15,11 @@
 #include "rewards/Animation_Confetti.h"
 #include "rewards/ContadorEstrellas.h"
 #include "rewards/EstrellaEntregada.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::ContadorEstrellas;
 using tiko::EstrellaEntregada;
 using tiko::GameManager;

@@ -21,12 +21,12 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 // A game reduced to what the shell needs: it plays from its first frame, pauses and leaves through the
 // shell, and wins or loses when told.

@@ -10,11 +10,11 @@
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Xml.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 
 TEST(TextGlyphsTest, EveryTranslationHasItsGlyphsInItsLanguagesFont) {
     Harness h{{.registerGameScenes = false}};

@@ -3,13 +3,11 @@
 #include <filesystem>
 #include <random>
 
-#include "core/OpcionesPrograma.h"
 #include "platform/Backend.h"
 #include "platform/Camera.h"
 #include "platform/Dump.h"
 #include "platform/Gestures.h"
 #include "platform/SceneManager.h"
-#include "scenes/SceneCatalog.h"
 
 namespace rt::testing {
 
@@ -30,9 +28,8 @@ Harness::Harness(HarnessOptions options) {
     eo.dataDir = dataDir_;
     eo.seed = options.seed;
     eo.language = options.language;
-    if (options.autoplay) eo.launch.Set(tiko::kOpcionJugadorAutomatico);
+    eo.launch = std::move(options.launch);
     engine_ = std::make_unique<Engine>(eo, CreatePlatform(po));
-    if (options.registerGameScenes) tiko::RegisterScenes(*engine_);
 }
 
 Harness::~Harness() {

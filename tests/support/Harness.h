@@ -1,13 +1,15 @@
 #pragma once
 // Boots the runtime headless for a test: a temporary data directory (removed afterwards unless given),
-// a fixed seed, the game's scenes registered, frames stepped at a fixed 1/60 s, and taps and drags
-// injected at world points or on named objects as a child's finger would make them.
+// a fixed seed, frames stepped at a fixed 1/60 s, and taps and drags injected at world points or on
+// named objects as a child's finger would make them. The runtime alone: the game's tests use
+// GameHarness (support/GameHarness.h), which adds the game's scenes.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
 
 namespace rt::testing {
 
@@ -17,8 +19,7 @@ struct HarnessOptions {
     int height = 720;
     std::string dataDir;          // empty: a fresh temporary directory, removed at the end
     std::string language = "es";  // device language
-    bool registerGameScenes = true;
-    bool autoplay = false;
+    LaunchOptions launch;         // as the program would hand them over
 };
 
 class Harness {

@@ -5,12 +5,12 @@
 
 #include "games/counting/AparicionNidos.h"
 #include "platform/Engine.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::AparicionNidos;
 
 struct AparicionNidosTest : ::testing::Test {

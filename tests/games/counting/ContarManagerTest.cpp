@@ -28,12 +28,12 @@
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::ContarManager;
 using tiko::DatosJuego;
 using tiko::EstadoPajaro;

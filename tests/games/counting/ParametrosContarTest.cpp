@@ -7,11 +7,11 @@
 #include <string>
 
 #include "games/counting/ParametrosContar.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::AjusteParametrosSO;
 using tiko::ParametrosContar;
 using tiko::Tema;

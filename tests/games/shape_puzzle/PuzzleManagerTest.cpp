@@ -32,13 +32,13 @@
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 using namespace rt;
-using rt::testing::Harness;
-using rt::testing::HarnessOptions;
+using Harness = tiko::testing::GameHarness;
+using HarnessOptions = tiko::testing::GameHarnessOptions;
 using tiko::ArrastreForma;
 using tiko::ElementoPuzzle;
 using tiko::GameManager;

@@ -229,7 +229,7 @@ TEST_F(FileStore, WritesThatMeetAnotherProgramsReadWaitAndLandLater) {
 // still has them saved.
 TEST(EngineStore, TriesWaitingValuesAgainWithoutAnotherWrite) {
     TempDir dir;
-    rt::testing::Harness h{{.dataDir = dir.path(), .registerGameScenes = false}};
+    rt::testing::Harness h{{.dataDir = dir.path()}};
     rt::Store& store = h.engine().store();
     store.SetInt("Estrellas", 1);
     {

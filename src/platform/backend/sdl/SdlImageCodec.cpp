@@ -95,6 +95,11 @@ SDL_RWops* ReadFrom(std::string_view bytes) {
 
 std::optional<Image> SdlImageCodec::RasterizeSvg(std::string_view svgText, int width, int height) {
     if (svgText.empty() || width <= 0 || height <= 0) return std::nullopt;
+    // Text with no svg element is not a picture; SDL_image would fail on it too, losing a little memory.
+    if (svgText.find("<svg") == std::string_view::npos) {
+        BackendLog::Line("Cannot draw an SVG picture: the text holds no <svg> element");
+        return std::nullopt;
+    }
     const std::optional<std::string> stretched = StretchedToFit(svgText, width, height);
     SDL_RWops* source = ReadFrom(stretched ? std::string_view(*stretched) : svgText);
     if (!source) return std::nullopt;
