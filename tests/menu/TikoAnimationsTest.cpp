@@ -10,11 +10,11 @@
 #include "platform/Animator.h"
 #include "platform/Rigidbody2D.h"
 #include "scenes/SceneKit.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-using rt::testing::Harness;
+using Harness = tiko::testing::GameHarness;
 using tiko::TikoAnimations;
 
 TEST(TikoAnimations, StopsAtItsMarkThenEachTurnWalksBackHalfAsFastAgain) {

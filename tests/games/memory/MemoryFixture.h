@@ -17,7 +17,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 namespace tiko::testing {
 
@@ -31,14 +31,14 @@ struct Apertura {
 };
 
 struct MemoryFixture {
-    std::unique_ptr<rt::testing::Harness> h;
+    std::unique_ptr<tiko::testing::GameHarness> h;
     GameManager* gm = nullptr;
     MemoryManager* m = nullptr;
 
     // Opens the scene (its Start has run when this returns).
     void Abrir(const Apertura& a) {
-        h = std::make_unique<rt::testing::Harness>(
-            rt::testing::HarnessOptions{.width = a.ancho, .height = a.alto, .autoplay = a.autoplay});
+        h = std::make_unique<tiko::testing::GameHarness>(
+            tiko::testing::GameHarnessOptions{.width = a.ancho, .height = a.alto, .autoplay = a.autoplay});
         h->Load("company");
         gm = GameManager::Instance();
         ASSERT_NE(gm, nullptr);
