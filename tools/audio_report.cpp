@@ -5,8 +5,8 @@
 //   - the share of the energy below 250 Hz (what a tablet's small speaker can barely play);
 //   - dips: stretches of 30 ms or more at least 20 dB under the level around them (a loop that
 //     restarts with a gap shows one at each restart);
-//   - stops: every place where the sound falls into silence, with how long the fall took (a cut
-//     ticks; a fade takes a few hundredths of a second).
+//   - stops and starts: every place where the sound falls into silence or rises out of it, with how
+//     long the fall or the rise took (a cut ticks; a fade takes a few hundredths of a second).
 //
 //   audio_report FILE [--rate 22050] [--channels 1] [--from S] [--to S] [--windows]
 
@@ -228,5 +228,28 @@ int main(int argc, char** argv) {
                     before, 1000.0 * static_cast<double>(bottom > top ? bottom - top : 0) / rate);
     }
     std::printf("stops: %d\n", stops);
+    // A start: at least 100 ms of silence, then sound that holds for 200 ms; the rise is from silence
+    // to 6 dB under the level of those 200 ms.
+    int starts = 0;
+    for (size_t i = 10; i + 20 < level.size(); ++i) {
+        if (level[i] <= kSilence || level[i - 1] > kSilence) continue;
+        bool silent = true;
+        for (size_t k = i - 10; k < i; ++k) silent = silent && level[k] <= kSilence;
+        if (!silent) continue;
+        const double after = Db(Power(s, (i + 1) * block, (i + 20) * block));
+        if (after < -50.0) continue;
+        size_t begin = i * block, top = (i + 20) * block;
+        for (size_t p = (i - 1) * block; p + ms <= (i + 20) * block; p += ms) {
+            if (Db(Power(s, p, p + ms)) > kSilence && begin == i * block) begin = p;
+            if (Db(Power(s, p, p + ms)) > after - 6.0) {
+                top = p;
+                break;
+            }
+        }
+        ++starts;
+        std::printf("start at %.2f s: from silence to %.0f dBFS in %.0f ms\n", from + static_cast<double>(i) / 100.0,
+                    after, 1000.0 * static_cast<double>(top > begin ? top - begin : 0) / rate);
+    }
+    std::printf("starts: %d\n", starts);
     return 0;
 }

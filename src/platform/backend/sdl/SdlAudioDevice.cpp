@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,6 @@ namespace {
 constexpr int kRate = 22050;
 constexpr int kChannels = 1;
 constexpr int kLoudestQuarters = 16;  // gains are amplified up to 4x; above that they stay at 4x
-
-int Volume(float gain, float level) {
-    return static_cast<int>(std::lround(std::clamp(gain / level, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
 
 }  // namespace
 
@@ -42,14 +39,21 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
 }
 
 SdlAudioDevice::SdlAudioDevice(std::unique_ptr<SdlSubsystem> audio, int rate, int channels)
-    : audio_(std::move(audio)), rate_(rate), channels_(channels) {
-    Mix_AllocateChannels(kVoices);
+    : audio_(std::move(audio)), rate_(rate), channels_(channels), mixer_(rate, channels) {
+    Mix_HookMusic(&SdlAudioDevice::MixInto, this);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    // Stop the mixer thread before the sample buffers it reads are freed with the members.
-    Mix_HaltChannel(-1);
+    // Stop the device's thread before the mixer and the sample buffers it reads are freed.
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
+}
+
+void SdlAudioDevice::MixInto(void* device, unsigned char* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    const size_t frames = static_cast<size_t>(bytes) / (sizeof(int16_t) * static_cast<size_t>(self.channels_));
+    std::lock_guard<std::mutex> lock(self.mixing_);
+    self.mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 SdlAudioDevice::Converted& SdlAudioDevice::Convert(const ClipRef& clip) {
@@ -75,19 +79,6 @@ void SdlAudioDevice::DropUnusedClips() {
     std::erase_if(clips_, [](const auto& entry) { return entry.second.clip.use_count() == 1; });
 }
 
-int SdlAudioDevice::FreeChannel() const {
-    for (int channel = 0; channel < kVoices; ++channel)
-        if (voices_[static_cast<size_t>(channel)].id == 0 || !Mix_Playing(channel)) return channel;
-    return -1;
-}
-
-int SdlAudioDevice::ChannelOf(uint32_t voice) const {
-    if (voice == 0) return -1;
-    for (int channel = 0; channel < kVoices; ++channel)
-        if (voices_[static_cast<size_t>(channel)].id == voice) return channel;
-    return -1;
-}
-
 uint32_t SdlAudioDevice::Play(const ClipRef& clip, float gain, bool loop, float startSeconds) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
     DropUnusedClips();
@@ -100,96 +91,45 @@ uint32_t SdlAudioDevice::Play(const ClipRef& clip, float gain, bool loop, float 
         level = static_cast<float>(quarters) / 4.f;
         samples = Louder(converted, quarters);
     }
-    const size_t frameSize = static_cast<size_t>(channels_);
-    const size_t frames = samples->size() / frameSize;
-    size_t offset = static_cast<size_t>(std::max(0.0, std::round(static_cast<double>(startSeconds) * rate_)));
-    if (offset >= frames) {
-        if (!loop) return 0;  // starts past its end: nothing to hear
-        offset %= frames;
-    }
-    const int channel = FreeChannel();
-    if (channel < 0) {
-        log_.Once("Every sound voice is busy; a sound was dropped");
-        return 0;
-    }
-    Voice& voice = voices_[static_cast<size_t>(channel)];
-    Mix_HaltChannel(channel);  // already silent; makes sure the mixer has let go of the old chunk
-    voice.turned.clear();
-    voice.samples = samples;
-    const int16_t* data = samples->data() + offset * frameSize;
-    size_t count = (frames - offset) * frameSize;
-    if (loop && offset > 0) {
-        // Looping a view from the offset would repeat only the tail; the turned copy plays on from
-        // the offset and then repeats the whole clip seamlessly.
-        voice.turned.reserve(samples->size());
-        voice.turned.assign(data, samples->data() + samples->size());
-        voice.turned.insert(voice.turned.end(), samples->data(), data);
-        data = voice.turned.data();
-        count = voice.turned.size();
-    }
-    voice.chunk.allocated = 0;  // memory is ours, not the mixer's
-    // The mixer only reads the chunk's samples.
-    voice.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(data));
-    voice.chunk.alen = static_cast<Uint32>(count * sizeof(int16_t));
-    voice.chunk.volume = MIX_MAX_VOLUME;
-    voice.level = level;
-    voice.paused = false;
-    voice.id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
-    Mix_Volume(channel, Volume(gain, level));
-    if (Mix_PlayChannel(channel, &voice.chunk, loop ? -1 : 0) < 0) {
-        log_.Once(std::string("A sound could not start: ") + Mix_GetError());
-        voice.id = 0;
-        return 0;
-    }
-    if (muted_) Mix_Pause(channel);
-    return voice.id;
+    const size_t frames = samples->size() / static_cast<size_t>(channels_);
+    const size_t offset = static_cast<size_t>(std::max(0.0, std::round(static_cast<double>(startSeconds) * rate_)));
+    if (offset >= frames && !loop) return 0;  // starts past its end: nothing to hear
+    // Music starts loud (the tails of its last bar sound over its first): it fades in instead of
+    // clicking on, as does a loop joined part-way. A one-shot starts in silence and keeps its attack.
+    const bool fadeIn = loop || offset > 0;
+    std::lock_guard<std::mutex> lock(mixing_);
+    const uint32_t voice = mixer_.Play(std::move(samples), gain / level, loop, offset, fadeIn);
+    if (voice == 0) log_.Once("Every sound voice is busy; a sound was dropped");
+    std::erase_if(levels_, [&](const auto& entry) { return !mixer_.Sounding(entry.first); });
+    if (voice != 0 && level != 1) levels_[voice] = level;
+    return voice;
 }
 
 void SdlAudioDevice::SetGain(uint32_t voice, float gain) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    const Voice& v = voices_[static_cast<size_t>(channel)];
-    if (gain > v.level) log_.Once("A playing sound cannot be made louder than it started; it stays at that level");
-    Mix_Volume(channel, Volume(std::max(gain, 0.f), v.level));
+    std::lock_guard<std::mutex> lock(mixing_);
+    const auto level = levels_.find(voice);
+    mixer_.SetGain(voice, gain / (level == levels_.end() ? 1.f : level->second));
 }
 
 void SdlAudioDevice::Pause(uint32_t voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    voices_[static_cast<size_t>(channel)].paused = true;
-    Mix_Pause(channel);
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_.Pause(voice);
 }
 
 void SdlAudioDevice::Resume(uint32_t voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    voices_[static_cast<size_t>(channel)].paused = false;
-    if (!muted_) Mix_Resume(channel);
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_.Resume(voice);
 }
 
 void SdlAudioDevice::Stop(uint32_t voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    Voice& v = voices_[static_cast<size_t>(channel)];
-    v.id = 0;
-    v.samples.reset();
-    v.turned = {};
+    std::lock_guard<std::mutex> lock(mixing_);
+    levels_.erase(voice);
+    mixer_.Stop(voice);
 }
 
 void SdlAudioDevice::SetMuted(bool muted) {
-    if (muted == muted_) return;
-    muted_ = muted;
-    if (muted) {
-        Mix_Pause(-1);
-        return;
-    }
-    // Back as they were: what the game had paused stays paused.
-    for (int channel = 0; channel < kVoices; ++channel) {
-        const Voice& v = voices_[static_cast<size_t>(channel)];
-        if (v.id != 0 && !v.paused) Mix_Resume(channel);
-    }
+    std::lock_guard<std::mutex> lock(mixing_);
+    mixer_.SetMuted(muted);
 }
 
 }  // namespace rt

@@ -1,18 +1,16 @@
 #pragma once
-// Sound through SDL2_mixer: 32 voices mixed at 44100 Hz stereo. Each clip is converted once to the
-// device's rate and channels and kept while anyone holds the clip; louder-than-the-clip gains play
-// a pre-amplified, soft-limited copy.
-//
-// Cannot do: raise a voice's gain, once started, above the gain it started with (it stays at that
-// level; a louder sound needs a new Play). When every voice is busy a new sound is dropped.
+// Sound through SDL2_mixer's device, mixed by the runtime's own AudioMixer (hooked in as the mixer's
+// music): up to 32 voices at the clips' own rate, every change of level a short ramp, loops joined
+// without a gap. Each clip is converted once to the device's rate and channels and kept while anyone
+// holds the clip; louder-than-the-clip gains play a pre-amplified, soft-limited copy, so a loud cue is
+// rounded on its own before it meets the music. When every voice is busy a new sound is dropped.
 
-#include <SDL_mixer.h>
-
-#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
+#include "platform/AudioMixer.h"
 #include "platform/Backend.h"
 #include "platform/backend/BackendLog.h"
 #include "platform/backend/sdl/SdlSubsystem.h"
@@ -21,8 +19,6 @@ namespace rt {
 
 class SdlAudioDevice : public AudioDevice {
   public:
-    static constexpr int kVoices = 32;
-
     // The null device, with one logged line, when no sound card can be opened.
     static std::unique_ptr<AudioDevice> Open();
 
@@ -39,34 +35,25 @@ class SdlAudioDevice : public AudioDevice {
     void SetMuted(bool muted) override;
 
   private:
-    using Samples = std::shared_ptr<const std::vector<int16_t>>;  // interleaved, device format
+    using Samples = AudioMixer::Samples;
     struct Converted {
         ClipRef clip;  // keeps the key's address from being reused while cached
         Samples atClipLevel;
         std::map<int, Samples> louder;  // by gain step, in quarters
     };
-    struct Voice {
-        uint32_t id = 0;
-        Mix_Chunk chunk{};            // what the mixer reads; changed only while the channel is stopped
-        Samples samples;              // keeps the chunk's data alive
-        std::vector<int16_t> turned;  // a loop that starts part-way: the clip from the offset, then its start
-        float level = 1;              // the gain the samples were made for
-        bool paused = false;          // paused by the game (not by muting)
-    };
 
+    static void MixInto(void* device, unsigned char* stream, int bytes);
     Converted& Convert(const ClipRef& clip);
     Samples Louder(Converted& converted, int quarters);
-    int FreeChannel() const;
-    int ChannelOf(uint32_t voice) const;
     void DropUnusedClips();
 
     std::unique_ptr<SdlSubsystem> audio_;
     int rate_;
     int channels_;
-    std::map<const AudioClip*, Converted> clips_;
-    std::array<Voice, kVoices> voices_{};
-    uint32_t nextId_ = 1;
-    bool muted_ = false;
+    std::map<const AudioClip*, Converted> clips_;  // touched only by the game's thread
+    std::mutex mixing_;                            // the mixer is shared with the device's thread
+    AudioMixer mixer_;
+    std::map<uint32_t, float> levels_;             // the gain each louder voice's samples were made for
     BackendLog log_;
 };
 
