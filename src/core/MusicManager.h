@@ -48,9 +48,10 @@ class MusicManager : public rt::Component {
     rt::ClipRef Costalada, Pompa, TikoEsperando, CocoExplosion, Whoses, Silbato, Vantok, Acierto, Error;
 
     float fadeSpeed = 2.f;  // volume units per second: a cross-fade lasts half a second
-    // Every tune plays at this share of its source's full volume, so the music sits under the effects
-    // (the tunes and the effects are made at about the same loudness). Fades run from 0 to 1 of it.
-    float volumenMusica = 0.25f;
+    // Every tune plays at this share of its source's full volume: tunes made at -16 dBFS RMS then sound
+    // at about -20 dBFS RMS, clearly heard on a tablet and still under the effects (see BancoSonidos).
+    // Fades run from 0 to 1 of it.
+    float volumenMusica = 0.63f;
 
     // ---- sound cues: one clip as a one-shot on Efectos; nothing while the sound is off
     void PlayAcierto();

@@ -45,15 +45,15 @@ rt::AudioClip PuzzleMusic(ListaAvisos& avisos) {
     Score s = Partitura(100, 4, 8);
     s.Melody(Marimba(), 0.55f,
              "r:1 D5:.5 E5 D5:1 B4 | r:1 A4:.5 B4 A4:1 F#4 | r:.5 G4 B4 E5 D5:1 B4 | C5:1 E5 D5:2 |"
-             "r:1 D5:.5 E5 D5:1 B4 | r:1 E5:.5 F#5 G5:1 E5 | C5:.5 D5 E5 C5 A4:1 F#4 | G4:3 r:1 |")
+             "r:1 D5:.5 E5 D5:1 B4 | r:1 E5:.5 F#5 G5:1 E5 | C5:.5 D5 E5 C5 A4:1 F#4 | G4:2 B4:.5 A4 B4 C5 |")
         .echo = 0.3f;
     s.Melody(Arpa(), 0.2f,
              Arpegio({"G3 B3 D4 G4", "|", "F#3 A3 D4 F#4", "|", "E3 G3 B3 E4", "|", "C3 G3 C4 E4", "|", "G3 B3 D4 G4",
                       "|", "C3 G3 C4 E4", "|"},
                      "01213121", ".5") +
                  Arpegio({"A3 C4 E4 G4", "D3 F#3 A3 D4", "|"}, "0121", ".5") +
-                 Arpegio({"G3 B3 D4 G4", "|"}, "0123....", ".5"));
-    s.Melody(Bajo(), 0.45f, "G2:2 D3 | F#2 D3 | E2 B2 | C3 G2 | G2 D3 | C3 G2 | A2 D3 | G2 D2 |");
+                 Arpegio({"G3 B3 D4 G4", "|"}, "01232123", ".5"));
+    s.Melody(Bajo(), 0.26f, "G2:2 D3 | F#2 D3 | E2 B2 | C3 G2 | G2 D3 | C3 G2 | A2 D3 | G2 D2 |");
     s.Rhythm(0.22f, 0.5, Repetir("kx.x.x.x |", 8));
     return Bucle("PuzzleMusic", s, avisos);
 }
@@ -88,16 +88,16 @@ rt::AudioClip SelectionMusic0(ListaAvisos& avisos) {
     s.Melody(Marimba(), 0.55f,
              "F#5:.5 A5 F#5 D5 E5:1 F#5 | E5:.5 C#5 A4:1 E5 C#5 | D5:.5 F#5 B5:1 A5:.5 F#5 D5:1 |"
              "G5:1.5 F#5:.5 E5:2 | F#5:.5 A5 F#5 D5 E5:1 F#5 | G5:.5 B5 G5 E5 D5:1 B4 |"
-             "E5:.5 G5 F#5 E5 C#5:1 E5 | D5:3 r:1 |")
+             "E5:.5 G5 F#5 E5 C#5:1 E5 | D5:2 A4:.5 B4 C#5 E5 |")
         .echo = 0.25f;
     s.Melody(Kalimba(), 0.16f,
              Arpegio({"D4 F#4 A4", "|", "C#4 E4 A4", "|", "B3 D4 F#4", "|", "B3 D4 G4", "|", "A3 D4 F#4", "|",
                       "B3 D4 G4", "|"},
                      "0.21.0.2", ".5") +
-                 Arpegio({"B3 D4 E4", "C#4 E4 A4", "|"}, "0.21", ".5") + Arpegio({"D4 F#4 A4", "|"}, "0.21.0..", ".5"));
+                 Arpegio({"B3 D4 E4", "C#4 E4 A4", "|"}, "0.21", ".5") + Arpegio({"D4 F#4 A4", "|"}, "0.21.021", ".5"));
     s.Melody(BajoPunteado(), 0.5f,
              "D3:1.5 A2:.5 D3:1 F#3 | C#3:1.5 A2:.5 C#3:1 E3 | B2:1.5 F#2:.5 B2:1 D3 | G2:1.5 D3:.5 G2:1 B2 |"
-             "F#2:1.5 A2:.5 D3:1 F#2 | G2:1.5 D3:.5 G2:1 B2 | E2:1 B2 A2 C#3 | D3:1 A2 D3:2 |");
+             "F#2:1.5 A2:.5 D3:1 F#2 | G2:1.5 D3:.5 G2:1 B2 | E2:1 B2 A2 C#3 | D3:1 A2 D3 A2 |");
     s.Rhythm(0.35f, 0.5, Repetir("K.w.k.ww |", 7) + "K.w.kwww |");
     return Bucle("SelectionMusic0", s, avisos);
 }
@@ -108,19 +108,19 @@ rt::AudioClip SelectionMusic1(ListaAvisos& avisos) {
     s.Melody(Bocina(), 0.4f,
              "D5:.5 D5 F#5 A5 r A5 F#5:1 | E5:.5 E5 G5 E5 r C#5 A4:1 | B4:.5 D5 F#5 B5 A5 F#5 D5:1 |"
              "G5:.5 F#5 E5 D5 E5:2 | D5:.5 D5 F#5 A5 r A5 F#5:1 | G5:.5 G5 B5 G5 r E5 D5:1 |"
-             "E5:.5 G5 B5 G5 A5 G5 E5 C#5 | D5:1 A4:.5 F#4 D4:1 r:1 |")
+             "E5:.5 G5 B5 G5 A5 G5 E5 C#5 | D5:1 A4:.5 F#4 D4:1 A4:.5 C#5 |")
         .echo = 0.15f;
     Track& bajo = s.Melody(BajoPunteado(), 0.5f,
                            "D3:.5 D3 A2 A2 D3 D3 A2 A2 | C#3 C#3 A2 A2 C#3 C#3 E3 E3 |"
                            "B2 B2 F#2 F#2 B2 B2 D3 D3 | G2 G2 D3 D3 G2 G2 B2 B2 |"
                            "F#2 F#2 A2 A2 D3 D3 A2 A2 | G2 G2 D3 D3 G2 G2 B2 B2 |"
-                           "E2 E2 B2 B2 A2 A2 C#3 C#3 | D3 D3 A2 A2 D3:2 |");
+                           "E2 E2 B2 B2 A2 A2 C#3 C#3 | D3 D3 A2 A2 D3 D3 A2 C#3 |");
     bajo.gate = 0.6f;
     s.Melody(Punteado(0.5f, 1800.f), 0.13f,
              Arpegio({"D4 F#4 A4", "|", "C#4 E4 A4", "|", "B3 D4 F#4", "|", "B3 D4 G4", "|", "A3 D4 F#4", "|",
                       "B3 D4 G4", "|"},
                      ".*.*", "1") +
-                 Arpegio({"B3 D4 E4", "C#4 E4 G4", "|"}, ".*", "1") + Arpegio({"D4 F#4 A4", "|"}, ".*..", "1"));
+                 Arpegio({"B3 D4 E4", "C#4 E4 G4", "|"}, ".*", "1") + Arpegio({"D4 F#4 A4", "|"}, ".*.*", "1"));
     s.Rhythm(0.35f, 0.5, Repetir("KxCxkxCx |", 7) + "KxCxkCCC |");
     return Bucle("SelectionMusic1", s, avisos);
 }
@@ -130,7 +130,7 @@ rt::AudioClip SelectionMusic2(ListaAvisos& avisos) {
     Score s = Escenario();
     s.Melody(Campanita(), 0.5f,
              "A5:1.5 F#5:.5 D5:1 F#5 | E5:1.5 C#5:.5 A4:2 | B4:.5 C#5 D5 F#5 B5:1 A5 | G5:1 F#5 E5:2 |"
-             "A5:1.5 F#5:.5 D5:1 A5 | B5:1.5 G5:.5 D5:1 B5 | A5:1 G5:.5 F#5 E5:1 C#5 | D5:3 r:1 |")
+             "A5:1.5 F#5:.5 D5:1 A5 | B5:1.5 G5:.5 D5:1 B5 | A5:1 G5:.5 F#5 E5:1 C#5 | D5:2 r:.5 E5:.5 F#5 G5 |")
         .echo = 0.3f;
     // Down, down-up, (rest) up, down: the strum of a ukulele.
     Track& uke = s.Melody(Ukelele(), 0.13f,
@@ -138,9 +138,9 @@ rt::AudioClip SelectionMusic2(ListaAvisos& avisos) {
                                    "A3 D4 F#4 A4", "|", "G3 B3 D4 G4", "|"},
                                   "***.**", "1 .5 .5 .5 .5 1") +
                               Arpegio({"G3 B3 D4 E4", "A3 C#4 E4 A4", "|"}, "*.*", "1 .5 .5") +
-                              Arpegio({"A3 D4 F#4 A4", "|"}, "*.*.", "1"));
+                              Arpegio({"A3 D4 F#4 A4", "|"}, "*.**", "1"));
     uke.strum = 0.018f;
-    s.Melody(Bajo(), 0.45f, "D3:2 A2 | C#3 A2 | B2 F#2 | G2 D3 | F#2 A2 | G2 B2 | E2 A2 | D3 A2 |");
+    s.Melody(Bajo(), 0.3f, "D3:2 A2 | C#3 A2 | B2 F#2 | G2 D3 | F#2 A2 | G2 B2 | E2 A2 | D3 A2 |");
     s.Rhythm(0.3f, 0.5, Repetir("K.hxk.hx |", 8));
     return Bucle("SelectionMusic2", s, avisos);
 }
@@ -150,7 +150,7 @@ rt::AudioClip PostVictory(ListaAvisos& avisos) {
     Score s = Partitura(105, 4, 8);
     s.Melody(Ocarina(), 0.45f,
              "D5:1 F5 Bb5:1.5 A5:.5 | G5:2 D5:1 r | Eb5:1 G5 Bb5 G5 | F5:1.5 G5:.5 A5:2 |"
-             "Bb5:1 A5:.5 G5 F5:1 D5 | Eb5:1 G5 F5 Eb5 | C5:1 Eb5 D5:.5 C5 A4:1 | Bb4:3 r:1 |")
+             "Bb5:1 A5:.5 G5 F5:1 D5 | Eb5:1 G5 F5 Eb5 | C5:1 Eb5 D5:.5 C5 A4:1 | Bb4:2 F4:.5 G4 A4 C5 |")
         .echo = 0.3f;
     s.Melody(PianoElectrico(), 0.17f,
              "D4+F4+A4:1.5 D4+F4+A4:2.5 | D4+F4+G4+Bb4:1.5 D4+F4+G4+Bb4:2.5 | D4+G4+Bb4:1.5 D4+G4+Bb4:2.5 |"

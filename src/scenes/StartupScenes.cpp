@@ -25,7 +25,7 @@ namespace {
 using I = Interpolation;
 
 constexpr float kTiempoCarga = 0.8f;     // the spinner is seen at least this long
-constexpr float kVolumenEfectos = 0.4f;  // below 1, so the cues played louder than base have room
+constexpr float kVolumenEfectos = 0.8f;  // the loudest cue (2.5 times) then just reaches full scale
 const Color kFondoInicio = Color::Hex("#e7f4ff");
 constexpr const char* kNombreEstudio = "Bosque Claro";
 

@@ -179,8 +179,9 @@ TEST_F(BancoSonidosTest, StageTunesMatchSampleForSample) {
     EXPECT_EQ(length, static_cast<size_t>(32 * 60 * BancoSonidos::kFrecuencia / 108));
 }
 
-// A loop must run into its own start with no click: the step across the seam is no bigger than
-// the music's ordinary (median) step. A tail cut at the end instead of wrapped shows up here.
+// A loop must run into its own start with no click: the step across the seam is no bigger than the
+// music's ordinary (median) step, or than its steps just before the seam (a loop that sounds on through
+// its seam moves there as fast as anywhere). A tail cut at the end instead of wrapped shows up here.
 TEST_F(BancoSonidosTest, LoopsJoinWithoutAClick) {
     for (const std::string& name : bank->Nombres()) {
         if (!bank->EsBucle(name)) continue;
@@ -188,10 +189,72 @@ TEST_F(BancoSonidosTest, LoopsJoinWithoutAClick) {
         const std::vector<int16_t>& s = bank->Clip(name)->samples;
         std::vector<int> steps;
         for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+        const int justBefore = *std::max_element(steps.end() - 40, steps.end());
         std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
-        EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() / 2]);
+        EXPECT_LE(std::abs(s.front() - s.back()), std::max(steps[steps.size() / 2], justBefore));
         // Tails wrapped onto the start: a loop does not open in silence.
         EXPECT_TRUE(std::any_of(s.begin(), s.begin() + 100, [](int16_t v) { return std::abs(v) > 30; }));
+    }
+}
+
+// Nor does a loop fall quiet at its restart: from 300 ms before its end to 100 ms into its start, no
+// hundredth of a second is 20 dB under the tune's usual (median) level. A last bar that stops early
+// (a rest, notes that die away before the bar line) would drop the music out every time it repeats.
+TEST_F(BancoSonidosTest, LoopsSoundOnThroughTheirRestart) {
+    const size_t block = BancoSonidos::kFrecuencia / 100;
+    const auto level = [&](const std::vector<int16_t>& s, size_t at) {
+        double sum = 0.0;
+        for (size_t i = at; i < at + block; ++i) sum += (s[i] / 32768.0) * (s[i] / 32768.0);
+        return 10.0 * std::log10(sum / static_cast<double>(block) + 1e-30);
+    };
+    for (const std::string& name : bank->Nombres()) {
+        if (!bank->EsBucle(name)) continue;
+        SCOPED_TRACE(name);
+        const std::vector<int16_t>& s = bank->Clip(name)->samples;
+        std::vector<double> levels;
+        for (size_t at = 0; at + block <= s.size(); at += block) levels.push_back(level(s, at));
+        std::nth_element(levels.begin(), levels.begin() + static_cast<long>(levels.size() / 2), levels.end());
+        const double usual = levels[levels.size() / 2];
+        std::vector<int16_t> seam(s.end() - 30 * static_cast<long>(block), s.end());
+        seam.insert(seam.end(), s.begin(), s.begin() + 10 * static_cast<long>(block));
+        double quietest = 0.0;
+        size_t where = 0;
+        for (size_t at = 0; at + block <= seam.size(); at += block) {
+            if (level(seam, at) - usual < quietest) quietest = level(seam, at) - usual, where = at;
+        }
+        EXPECT_GT(quietest, -20.0) << "dB, " << 10.0 * (static_cast<double>(where / block) - 30.0)
+                                   << " ms from the restart";
+    }
+}
+
+// A tablet's small speaker plays little below 250 Hz: music that keeps most of its energy down there
+// is barely heard on one. Every tune and jingle keeps at least 60 % of its energy above.
+TEST_F(BancoSonidosTest, MusicIsNotAllBass) {
+    // Two Butterworth low-pass sections at 250 Hz (a fourth-order split): the energy they let through
+    // against the whole.
+    const double w = std::tan(3.14159265358979323846 * 250.0 / BancoSonidos::kFrecuencia);
+    const double norm = 1.0 / (1.0 + std::sqrt(2.0) * w + w * w);
+    const double b0 = w * w * norm, b1 = 2.0 * b0, a1 = 2.0 * (w * w - 1.0) * norm,
+                 a2 = (1.0 - std::sqrt(2.0) * w + w * w) * norm;
+    for (const std::string& name : bank->Nombres()) {
+        const bool music = bank->EsBucle(name) || name == "Victory" || name == "Derrota";
+        if (!music) continue;
+        SCOPED_TRACE(name);
+        std::vector<double> x;
+        for (int16_t v : bank->Clip(name)->samples) x.push_back(v / 32768.0);
+        double all = 0.0;
+        for (double v : x) all += v * v;
+        for (int section = 0; section < 2; ++section) {
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (double& v : x) {
+                const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+                x2 = x1, x1 = v, y2 = y1, y1 = y;
+                v = y;
+            }
+        }
+        double low = 0.0;
+        for (double v : x) low += v * v;
+        EXPECT_LT(low / all, 0.4);
     }
 }
 

@@ -52,16 +52,18 @@ TEST(AudioMixer, LoopsRunFromTheirLastFrameIntoTheirFirst) {
         const size_t frames = 1000;
         std::vector<int16_t> clip;
         for (size_t f = 0; f < frames; ++f)
-            for (int ch = 0; ch < c.channels; ++ch) clip.push_back(static_cast<int16_t>((f * 37 % 2000) * 7 - ch * 900));
+            for (int ch = 0; ch < c.channels; ++ch)
+                clip.push_back(static_cast<int16_t>((f * 37 % 2000) * 7 - ch * 900));
         AudioMixer m(kRate, c.channels);
         ASSERT_NE(m.Play(Clip(clip), 1.f, true, c.start, false), 0u);
         const std::vector<int16_t> out = Mix(m, 3 * frames, c.channels, c.block);
         int worst = 0;
         for (size_t k = 0; k < 3 * frames; ++k)
             for (int ch = 0; ch < c.channels; ++ch) {
-                const size_t want = ((c.start + k) % frames) * static_cast<size_t>(c.channels) + static_cast<size_t>(ch);
-                worst = std::max(worst, std::abs(out[k * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)] -
-                                                 clip[want]));
+                const size_t want =
+                    ((c.start + k) % frames) * static_cast<size_t>(c.channels) + static_cast<size_t>(ch);
+                worst = std::max(
+                    worst, std::abs(out[k * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)] - clip[want]));
             }
         EXPECT_LE(worst, 1) << "the output leaves the loop's own samples (a gap or a jump at its restart)";
     }
@@ -78,9 +80,8 @@ TEST(AudioMixer, LevelsGlideInsteadOfStepping) {
     };
     const int kGlideFrames = static_cast<int>(std::lround(AudioMixer::kGlide * kRate));
     const Case cases[] = {
-        {Change::Stop, kFadeFrames, 0},          {Change::Pause, kFadeFrames, 0},
-        {Change::Mute, kFadeFrames, 0},          {Change::Quieter, kGlideFrames, 2000},
-        {Change::FadeIn, kFadeFrames, 10000},
+        {Change::Stop, kFadeFrames, 0},        {Change::Pause, kFadeFrames, 0},      {Change::Mute, kFadeFrames, 0},
+        {Change::Quieter, kGlideFrames, 2000}, {Change::FadeIn, kFadeFrames, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.change));

@@ -53,7 +53,7 @@ class SdlAudioDevice : public AudioDevice {
     std::map<const AudioClip*, Converted> clips_;  // touched only by the game's thread
     std::mutex mixing_;                            // the mixer is shared with the device's thread
     AudioMixer mixer_;
-    std::map<uint32_t, float> levels_;             // the gain each louder voice's samples were made for
+    std::map<uint32_t, float> levels_;  // the gain each louder voice's samples were made for
     BackendLog log_;
 };
 
