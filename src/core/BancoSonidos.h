@@ -2,15 +2,17 @@
 // The game's sound bank. The game ships no audio files: every effect, jingle and tune is made by the
 // synthesizer, on first request, and kept for the rest of the run.
 //
-// Levels, chosen so that music sits under the effects:
+// Levels, chosen so that music is clearly heard and still sits under the effects:
 // - Effects peak at -6 dBFS (kPicoEfectos); their loudest tenth of a second lies between -11 and
 //   -28 dBFS (short clicks and ticks lowest). The player plays some cues at volume scales of 1.8
-//   to 2.5, so the effects source must stay at or below 0.8 of full volume (0.5 x 2.5 x 0.8 = 1).
+//   to 2.5, so the effects source must stay at or below 0.8 of full volume (0.5 x 2.5 x 0.8 = 1);
+//   at 0.8 a cue played at its own level peaks at -8 dBFS on the output.
 // - Music, the looping tunes and the two end-of-game jingles alike, is set to -16 dBFS RMS
 //   (kRmsMusica); a typical tenth of a second lies between -16 and -19 dBFS, and the few peaks above
-//   -6 dBFS are bent softly by the limiter and never reach full scale. At equal source volumes the
-//   effects stand a few dB over the music; music sources at about half the effects source's volume
-//   (for instance 0.25 against 0.4) put the music clearly under them.
+//   -6 dBFS are bent softly by the limiter and never reach full scale. The music sources play at
+//   0.63 (MusicManager::volumenMusica), which puts the music at about -20 dBFS RMS on the output.
+// - A tablet's small speaker plays little below 250 Hz: every tune keeps most of its energy above
+//   it, and every loop sounds on through its restart (its last bar leads into its first).
 // Everything is mono at 22050 Hz: a loop of 18 s takes about 0.8 MB.
 //
 // The sounds are made in files of their own, by kind: core/SonidosMusica.cpp (tunes and jingles),
