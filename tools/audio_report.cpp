@@ -201,55 +201,37 @@ int main(int argc, char** argv) {
         i = end + 1;
     }
     std::printf("dips: %d\n", dips);
-    // A stop: sound (within 10 dB of the 200 ms before) falling to silence for at least 100 ms.
+    // Stops and starts: sound falling into (or rising out of) at least 100 ms of silence, its level the
+    // 200 ms on the sounding side. The fall is timed from 6 dB under that level to 40 dB under it.
     const size_t ms = static_cast<size_t>(rate / 1000);
-    int stops = 0;
-    for (size_t i = 20; i + 10 < level.size(); ++i) {
-        if (level[i] > kSilence || level[i - 1] <= kSilence) continue;
-        bool silent = true;
-        for (size_t k = i; k < i + 10; ++k) silent = silent && level[k] <= kSilence;
-        if (!silent) continue;
-        const double before = Db(Power(s, (i - 20) * block, (i - 1) * block));
-        if (before < -50.0) continue;
-        // The fall: from 6 dB under the level before to 40 dB under it, measured 1 ms at a time.
-        size_t start = (i - 20) * block, top = start, bottom = i * block;
-        for (size_t p = start; p + ms <= i * block; p += ms) {
-            const double l = Db(Power(s, p, p + ms));
-            if (l > before - 6.0) top = p + ms;
+    int stops = 0, starts = 0;
+    for (size_t i = 20; i + 20 < level.size(); ++i) {
+        const bool falls = level[i - 1] > kSilence && level[i] <= kSilence;
+        const bool rises = level[i - 1] <= kSilence && level[i] > kSilence;
+        if (!falls && !rises) continue;
+        const size_t quietFrom = falls ? i : i - 10;
+        if (std::any_of(level.begin() + static_cast<long>(quietFrom), level.begin() + static_cast<long>(quietFrom + 10),
+                        [](double l) { return l > kSilence; }))
+            continue;
+        const double loud =
+            falls ? Db(Power(s, (i - 20) * block, (i - 1) * block)) : Db(Power(s, (i + 1) * block, (i + 20) * block));
+        if (loud < -50.0) continue;
+        // 1 ms levels from the sounding side into the silent one.
+        std::vector<double> steps;
+        for (size_t k = 0; k < 21 * block / ms; ++k) {
+            const size_t p = falls ? (i - 20) * block + k * ms : (i + 1) * block - (k + 1) * ms;
+            steps.push_back(Db(Power(s, p, p + ms)));
         }
-        for (size_t p = top; p + ms <= (i + 1) * block; p += ms) {
-            if (Db(Power(s, p, p + ms)) < before - 40.0) {
-                bottom = p;
-                break;
-            }
-        }
-        ++stops;
-        std::printf("stop at %.2f s: from %.0f dBFS to silence in %.0f ms\n", from + static_cast<double>(i) / 100.0,
-                    before, 1000.0 * static_cast<double>(bottom > top ? bottom - top : 0) / rate);
+        size_t top = 0;  // just after the last millisecond still within 6 dB of the level
+        for (size_t k = 0; k < steps.size(); ++k)
+            if (steps[k] > loud - 6.0) top = k + 1;
+        size_t bottom = top;
+        while (bottom < steps.size() && steps[bottom] > loud - 40.0) ++bottom;
+        (falls ? stops : starts) += 1;
+        std::printf("%s at %.2f s: %s %.0f dBFS in %.0f ms\n", falls ? "stop" : "start",
+                    from + static_cast<double>(i) / 100.0, falls ? "to silence from" : "from silence to", loud,
+                    static_cast<double>(bottom - top));
     }
-    std::printf("stops: %d\n", stops);
-    // A start: at least 100 ms of silence, then sound that holds for 200 ms; the rise is from silence
-    // to 6 dB under the level of those 200 ms.
-    int starts = 0;
-    for (size_t i = 10; i + 20 < level.size(); ++i) {
-        if (level[i] <= kSilence || level[i - 1] > kSilence) continue;
-        bool silent = true;
-        for (size_t k = i - 10; k < i; ++k) silent = silent && level[k] <= kSilence;
-        if (!silent) continue;
-        const double after = Db(Power(s, (i + 1) * block, (i + 20) * block));
-        if (after < -50.0) continue;
-        size_t begin = i * block, top = (i + 20) * block;
-        for (size_t p = (i - 1) * block; p + ms <= (i + 20) * block; p += ms) {
-            if (Db(Power(s, p, p + ms)) > kSilence && begin == i * block) begin = p;
-            if (Db(Power(s, p, p + ms)) > after - 6.0) {
-                top = p;
-                break;
-            }
-        }
-        ++starts;
-        std::printf("start at %.2f s: from silence to %.0f dBFS in %.0f ms\n", from + static_cast<double>(i) / 100.0,
-                    after, 1000.0 * static_cast<double>(top > begin ? top - begin : 0) / rate);
-    }
-    std::printf("starts: %d\n", starts);
+    std::printf("stops: %d, starts: %d\n", stops, starts);
     return 0;
 }
