@@ -234,7 +234,9 @@ void BuildRompecabezasScene(Engine& e) {
         for (int p = 0; p < b.pieces; ++p) m.Tiles.push_back(&BuildTile(e, b, p, board));
     }
 
-    BuildPieceSelectorPanel(e, manager.transform(), {.options = SelectorPiezas::OpcionesRompecabezas()});
+    // The selector comes over the empty board, leaving the model in sight: the picture to make.
+    BuildPieceSelectorPanel(e, manager.transform(),
+                            {.options = SelectorPiezas::OpcionesRompecabezas(), .position = kBoardCentre});
 
     GameObject& hand = kit::Sprite(e, {.name = "ManoPista",
                                        .picture = "hint_finger",
