@@ -33,6 +33,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -374,6 +375,26 @@ TEST_F(PuzzleTest, WhilePausedNothingMovesAndWithoutGameStateTheStartUpRunsFirst
     solo.Load("Puzzle");
     solo.Step();
     EXPECT_EQ(solo.engine().scenes().activeScene(), "company");
+}
+
+TEST_F(PuzzleTest, OnEveryScreenShapeEachPictureAndButtonIsWholeAFingerWideAndClearOfTheOthers) {
+    for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                           std::pair{1560, 720}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
+        Abrir(1, 1, {.width = w, .height = alto});
+        h->StepSeconds(0.5f);
+        EXPECT_EQ(rt::testing::TouchAreas(h->engine()).size(), 6u) << "five pictures and the pause button";
+        EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+        // The pause window's buttons too (its veil, a touch area over the whole screen, lies under them).
+        m->SetPausa(true);
+        h->StepSeconds(0.6f);
+        int botones = 0;
+        for (const auto& a : rt::testing::TouchAreas(h->engine()))
+            botones += a.name == "BotonContinuar" || a.name == "BotonSalir";
+        EXPECT_EQ(botones, 2);
+        for (const std::string& fallo : rt::testing::TouchAreaFaults(h->engine()))
+            EXPECT_NE(fallo.find("Velo"), std::string::npos) << fallo;
+    }
 }
 
 }  // namespace

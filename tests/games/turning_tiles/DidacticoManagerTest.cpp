@@ -28,6 +28,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -341,6 +342,23 @@ TEST_F(FichasTest, WithoutGameStateTheStartUpRunsFirst) {
     solo.Load("Rompecabezas");
     solo.Step();
     EXPECT_EQ(solo.engine().scenes().activeScene(), "company");
+}
+
+TEST_F(FichasTest, OnEveryScreenShapeEachTileAndButtonIsWholeAFingerWideAndClearOfTheOthers) {
+    for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                           std::pair{1560, 720}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
+        Abrir(2, 0, {.width = w, .height = alto});
+        ASSERT_TRUE(h->StepUntil([&] { return SelectorAbierto(); }, 2));
+        h->StepSeconds(0.6f);
+        EXPECT_EQ(rt::testing::TouchAreas(h->engine()).size(), 4u) << "the selector's three buttons and the pause";
+        EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+        m->FinSeleccionPiezas(3);
+        ASSERT_TRUE(h->StepUntil([&] { return m->TableroPreparado(); }, 2));
+        h->StepSeconds(0.6f);
+        EXPECT_EQ(rt::testing::TouchAreas(h->engine()).size(), 10u) << "nine tiles and the pause";
+        EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
