@@ -17,6 +17,7 @@
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "platform/Rigidbody2D.h"
@@ -51,14 +52,16 @@ constexpr float kAnchoTableroConMargen = 13.6f;
 constexpr float kDistanciaSaltar = 1.f;  // the skip button, from the right edge, under the pause button
 constexpr float kAlturaSaltar = 1.6f;
 constexpr float kEscalaSaltar = 1.1f;
-// Tiko walks in from beyond the left edge and stops by the selector, where his narrow box meets the
-// stop's wide one: deep enough that his sway never loses and finds it again (which would stop him anew).
+// Tiko walks in from beyond the left edge and stops by the selector, where his box first meets the stop's.
+// He bobs as he walks but never sways: a box that turned would lose the stop and find it again, and every
+// new meeting stops him (walking off again included).
 constexpr float kDistanciaParadaTiko = 2.2f;
 constexpr Vec2 kCajaTiko{0.4f, 2.f};
 constexpr Vec2 kCajaParada{1.f, 3.f};
 constexpr float kAlturaTiko = -2.4f;
 constexpr float kEscalaTiko = 1.1f;
-constexpr float kSalidaTiko = -12.f;
+constexpr float kSaltoTiko = 0.08f;
+constexpr float kSalidaTiko = 1.3f;  // he starts this far beyond the left edge of the screen he opens on
 
 // ---- the card, in its own units (the manager scales it to the card's size)
 struct PiezaCarta {
@@ -304,14 +307,16 @@ ControllerPtr ControladorTiko(Engine& e) {
     auto pasear = kit::Clip(e, {.name = "TikoPasear",
                                 .length = 0.5f,
                                 .loop = true,
-                                .keys = {{0, "", P::RotationZ, -3, Smooth},
-                                         {0.25f, "", P::RotationZ, 3, Smooth},
-                                         {0.5f, "", P::RotationZ, -3}},
+                                .keys = {{0, "", P::PositionY, kAlturaTiko, Smooth},
+                                         {0.125f, "", P::PositionY, kAlturaTiko + kSaltoTiko, Smooth},
+                                         {0.25f, "", P::PositionY, kAlturaTiko, Smooth},
+                                         {0.375f, "", P::PositionY, kAlturaTiko + kSaltoTiko, Smooth},
+                                         {0.5f, "", P::PositionY, kAlturaTiko}},
                                 .frames = {{0, "", "tiko_walk_1"}, {0.25f, "", "tiko_walk_2"}}});
     auto parado = kit::Clip(e, {.name = "TikoParado",
                                 .length = 1.6f,
                                 .loop = true,
-                                .keys = {{0, "", P::RotationZ, 0, Hold}},
+                                .keys = {{0, "", P::PositionY, kAlturaTiko, Hold}},
                                 .frames = {{0, "", "tiko_wave"}, {0.8f, "", "tiko_neutral"}}});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Pasear", ParameterType::Trigger).Param("ToParado", ParameterType::Trigger);
@@ -321,10 +326,10 @@ ControllerPtr ControladorTiko(Engine& e) {
     return c;
 }
 
-void ConstruirTiko(Engine& e) {
+void ConstruirTiko(Engine& e, const rt::Camera& camara) {
     GameObject& tiko = kit::Sprite(e, {.name = "TikoInicio",
                                        .picture = "tiko_walk_1",
-                                       .position = {kSalidaTiko, kAlturaTiko, 0},
+                                       .position = {-camara.visibleWidth() * 0.5f - kSalidaTiko, kAlturaTiko, 0},
                                        .scale = kEscalaTiko,
                                        .layer = kJuego,
                                        .order = 5});
@@ -343,12 +348,12 @@ void ConstruirTiko(Engine& e) {
 }  // namespace
 
 void BuildMemoryScene(Engine& e) {
-    kit::Camera(e, {.background = Color::Hex("#efe2fb")});
+    const auto& camara = *kit::Camera(e, {.background = Color::Hex("#efe2fb")}).GetComponent<rt::Camera>();
     kit::Sprite(
         e,
         {.name = "Fondo", .picture = "memory_background", .position = {0, 0, 5}, .layer = "Fondo", .coverWidth = 22});
     kit::Empty(e, {.name = "MemoryPuzzle", .position = kPosTablero, .fitWidth = kAnchoTableroConMargen});
-    ConstruirTiko(e);
+    ConstruirTiko(e, camara);
 
     // The manager's object carries the level animator; what it animates hangs below it.
     GameObject& nivel = kit::Empty(e, {.name = "MemoryManager"});

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "../games/memory/MemoryFixture.h"
 #include "menu/TikoAnimations.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/Rigidbody2D.h"
 #include "scenes/SceneKit.h"
 #include "support/GameHarness.h"
@@ -50,18 +52,28 @@ TEST(TikoAnimations, StopsAtItsMarkThenEachTurnWalksBackHalfAsFastAgain) {
 }
 
 TEST(TikoAnimations, InThePictureMemoryHeComesToTheSelectorAndWalksOffOnPlay) {
-    tiko::testing::MemoryFixture f;
-    f.Abrir({.album = true});
-    TikoAnimations* tiko = f.h->Get<TikoAnimations>("TikoInicio");
-    ASSERT_NE(tiko, nullptr);
-    ASSERT_TRUE(f.h->StepUntil([&] { return !tiko->TikoMovimiento; }, 8.f));
-    // Whole on screen by the selector's left.
-    EXPECT_GT(tiko->transform().position().x, -8.f + 1.1f);
-    EXPECT_LT(tiko->transform().position().x, -3.2f - 1.1f);
-    f.m->FinSeleccionPiezas(1);
-    f.h->StepSeconds(3.f);
-    EXPECT_TRUE(tiko->TikoMovimiento);
-    EXPECT_LT(tiko->transform().position().x, -9.5f);
+    struct Caso {
+        int ancho, alto;
+        float espera;  // from his stop to play: at once, or once he stands
+    };
+    for (const auto& [ancho, alto, espera] :
+         {Caso{1280, 720, 0}, Caso{1280, 720, 1}, Caso{1024, 768, 0}, Caso{1024, 768, 1}, Caso{1680, 720, 0}}) {
+        SCOPED_TRACE(std::to_string(ancho) + " after " + std::to_string(espera));
+        tiko::testing::MemoryFixture f;
+        f.Abrir({.album = true, .ancho = ancho, .alto = alto});
+        TikoAnimations* tiko = f.h->Get<TikoAnimations>("TikoInicio");
+        ASSERT_NE(tiko, nullptr);
+        ASSERT_TRUE(f.h->StepUntil([&] { return !tiko->TikoMovimiento; }, 8.f));
+        // Whole on screen, left of the selector.
+        const float borde = f.h->engine().mainCamera()->visibleWidth() * 0.5f;
+        EXPECT_GT(tiko->transform().position().x, -borde + 1.1f);
+        EXPECT_LT(tiko->transform().position().x, -3.2f - 1.1f);
+        f.h->StepSeconds(espera);
+        f.m->FinSeleccionPiezas(1);
+        f.h->StepSeconds(3.f);
+        EXPECT_TRUE(tiko->TikoMovimiento);
+        EXPECT_LT(tiko->transform().position().x, -borde - 1.1f);
+    }
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ std::array<AjusteParametrosSO, 3> ParametrosMemory::OperacionesA() {
 }
 
 std::array<AjusteParametrosSO, 3> ParametrosMemory::OperacionesB() {
-    // Differences of up to 10 (answers 1 to 9); products of 2 to 5 by 1 to 5 (13 different answers).
+    // Differences of up to 10 (answers 1 to 9); products of 2 to 5 by 2 to 5 (ten different answers).
     const AjusteParametrosSO restas = Operacion(TipoOperacion::resta, Tema::transportes, 2, 10, 1, 5);
-    const AjusteParametrosSO productos = Operacion(TipoOperacion::multiplicacion, Tema::transportes, 2, 5, 1, 5);
+    const AjusteParametrosSO productos = Operacion(TipoOperacion::multiplicacion, Tema::transportes, 2, 5, 2, 5);
     return {restas, restas, productos};
 }
 
