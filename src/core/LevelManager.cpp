@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/TextMesh.h"
 #include "platform/Time.h"
 
 namespace tiko {
@@ -114,6 +115,22 @@ void LevelManager::SalirAEscena(const std::string& escena) {
 
 int LevelManager::SegundosJugados() const {
     return static_cast<int>(std::floor(time().time() - _tiempoInicial));
+}
+
+void LevelManager::EscribirTiempoYEstrellas(float segundos, int estrellas) {
+    // The panel may not be showing yet: its labels are found among inactive objects too.
+    auto escribir = [&](const std::string& nombre, const std::string& texto) {
+        gameObject().VisitTree(true, [&](rt::GameObject& o) {
+            if (o.name() != nombre) return true;
+            if (auto* t = o.GetComponent<rt::TextMesh>()) t->SetText(texto);
+            return false;
+        });
+    };
+    const int minutos = static_cast<int>(std::floor(segundos / 60.f));
+    const int resto = static_cast<int>(std::floor(segundos - 60.f * static_cast<float>(minutos)));
+    escribir("Minutos", std::to_string(minutos));
+    escribir("Segundos", (resto <= 9 ? "0" : "") + std::to_string(resto));
+    escribir("NumeroEstrellas", std::to_string(estrellas));
 }
 
 rt::Animator* LevelManager::AnimadorNivel() const {

@@ -75,6 +75,9 @@ class LevelManager : public rt::Component {
     void SalirAEscena(const std::string& escena);
     // Whole seconds of game time since play started.
     int SegundosJugados() const;
+    // Writes a won game on the end panel below this object: the minutes on "Minutos", the seconds on
+    // "Segundos" (two digits) and the stars on "NumeroEstrellas".
+    void EscribirTiempoYEstrellas(float segundos, int estrellas);
     // The animator on the manager's own object (tutorial, end panels, exit).
     rt::Animator* AnimadorNivel() const;
 

@@ -14,6 +14,7 @@
 #include "core/MuestraResultado.h"
 #include "core/Vida.h"
 #include "core/Vidas.h"
+#include "menu/AjusteBorde.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider2D.h"
@@ -202,6 +203,10 @@ GameObject& Transicion(Engine& e, Transform* nivel) {
 GameObject& BotonPausaNivel(Engine& e, Transform* nivel) {
     auto& b = Boton<BotonPausa>(e, "BotonPausa", "button_pause", kPosBotonPausa, 1.2f, nivel, kCapaHud, 5);
     b.Pausar = true;
+    // It keeps its distance to the right edge on every screen shape.
+    auto& borde = b.gameObject().AddComponent<AjusteBorde>();
+    borde._lado = AjusteBorde::Lado::derecho;
+    borde._distancia = 8.f - kPosBotonPausa.x;
     return b.gameObject();
 }
 

@@ -9,7 +9,6 @@
 #include "games/shape_puzzle/JugadorAutomaticoPuzzle.h"
 #include "games/shape_puzzle/PistaPuzzle.h"
 #include "games/shape_puzzle/PuzzleManager.h"
-#include "menu/AjusteBorde.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -51,7 +50,6 @@ constexpr int kShadowOrder = 2;
 constexpr int kNameOrder = 12;         // over the silhouettes, under every picture
 constexpr int kPictureOrder = 20;      // pictures at rest; the one taken goes to the front
 constexpr float kShadowAlpha = 0.78f;  // the silhouettes are soft black shadows
-constexpr float kPauseEdge = 1.f;      // the pause button, from the right edge
 
 // Tolerances for levels 0, 1 and 2, in world units.
 constexpr std::array<float, 3> kTolerance{1.1f, 0.75f, 0.45f};
@@ -270,12 +268,7 @@ void BuildPuzzleScene(Engine& e) {
     for (size_t k = 0; k < kPlaces.size(); ++k) m.ElementosPuzzle[k] = BuildElement(e, k, manager);
     BuildHint(e, manager);
 
-    const LevelShellParts shell = BuildLevelShell(e, manager);
-    if (shell.pauseButton && !shell.pauseButton->GetComponent<AjusteBorde>()) {
-        auto& edge = shell.pauseButton->AddComponent<AjusteBorde>();
-        edge._lado = AjusteBorde::Lado::derecho;
-        edge._distancia = kPauseEdge;
-    }
+    BuildLevelShell(e, manager);
     if (JugadorAutomatico(e))
         kit::Empty(e, {.name = "JugadorAutomaticoPuzzle"}).AddComponent<JugadorAutomaticoPuzzle>();
 }

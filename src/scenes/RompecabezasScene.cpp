@@ -12,7 +12,6 @@
 #include "games/turning_tiles/JugadorAutomaticoRompecabezas.h"
 #include "games/turning_tiles/PistaFichas.h"
 #include "games/turning_tiles/TileController.h"
-#include "menu/AjusteBorde.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider.h"
@@ -43,7 +42,6 @@ constexpr Vec3 kModelPlace{-4.1f, 0.55f, 0};
 constexpr float kModelSize = 3.f;
 constexpr float kPictureSize = 2.4f;  // the theme pictures' own size
 constexpr Vec3 kTitlePlace{-4.1f, -1.6f, 0};
-constexpr float kPauseEdge = 1.f;
 constexpr int kBoardOrder = 0, kCardOrder = 3, kPieceOrder = 4;
 
 struct Board {
@@ -248,12 +246,7 @@ void BuildRompecabezasScene(Engine& e) {
     hint.mano = hand.GetComponent<SpriteRenderer>();
     hint.modelo = &model.transform();
 
-    const LevelShellParts shell = BuildLevelShell(e, manager);
-    if (shell.pauseButton && !shell.pauseButton->GetComponent<AjusteBorde>()) {
-        auto& edge = shell.pauseButton->AddComponent<AjusteBorde>();
-        edge._lado = AjusteBorde::Lado::derecho;
-        edge._distancia = kPauseEdge;
-    }
+    BuildLevelShell(e, manager);
     if (JugadorAutomatico(e))
         kit::Empty(e, {.name = "JugadorAutomaticoRompecabezas"}).AddComponent<JugadorAutomaticoRompecabezas>();
 }

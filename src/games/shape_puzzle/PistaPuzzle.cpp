@@ -12,28 +12,6 @@
 
 namespace tiko {
 
-namespace {
-
-float Suave(float t) {
-    return t * t * (3.f - 2.f * t);
-}
-
-// The gesture at time t, eased between its keys.
-PistaPuzzle::Paso Evaluar(float t) {
-    const auto& g = PistaPuzzle::kGesto;
-    if (t <= g.front().tiempo) return g.front();
-    for (size_t i = 1; i < g.size(); ++i) {
-        if (t > g[i].tiempo) continue;
-        const PistaPuzzle::Paso &a = g[i - 1], &b = g[i];
-        const float u = Suave((t - a.tiempo) / std::max(1e-4f, b.tiempo - a.tiempo));
-        return {t, a.avance + (b.avance - a.avance) * u, a.escalaMano + (b.escalaMano - a.escalaMano) * u,
-                a.alfaMano + (b.alfaMano - a.alfaMano) * u, a.alfaCopia + (b.alfaCopia - a.alfaCopia) * u};
-    }
-    return g.back();
-}
-
-}  // namespace
-
 void PistaPuzzle::Start() {
     _pm = PuzzleManager::Instance();
     _sinAvance = esperaInactividad - esperaInicial;
@@ -75,11 +53,11 @@ void PistaPuzzle::Empezar() {
 }
 
 void PistaPuzzle::Aplicar(float t) {
-    const Paso p = Evaluar(t);
+    const Paso p = GestoMano::Evaluar(kGesto.data(), kGesto.size(), t);
     const rt::Vec3 punto = _desde + (_hasta - _desde) * p.avance;
     if (mano) {
         mano->transform().SetPosition({punto.x + puntaDedo.x, punto.y + puntaDedo.y, mano->transform().position().z});
-        mano->transform().SetLocalScale({p.escalaMano, p.escalaMano, 1});
+        mano->transform().SetLocalScale({p.escala, p.escala, 1});
         mano->color = mano->color.WithAlpha(p.alfaMano);
     }
     if (copia) {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/GestoMano.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -19,15 +20,9 @@ class PuzzleManager;
 
 class PistaPuzzle : public rt::Component {
   public:
-    // One key of the hand's gesture: how far along the way it is (0 at the picture, 1 on the
-    // silhouette), the hand's size (smaller while it presses) and how opaque the hand and the copy are.
-    struct Paso {
-        float tiempo;
-        float avance;
-        float escalaMano;
-        float alfaMano;
-        float alfaCopia;
-    };
+    // The hand's gesture: it takes the copy at the picture (0), carries it onto the silhouette (1) and
+    // lets it go.
+    using Paso = GestoMano::Paso;
     static constexpr std::array<Paso, 8> kGesto{{
         {0.00f, 0.f, 1.00f, 0.f, 0.f},
         {0.30f, 0.f, 1.00f, 1.f, 0.f},

@@ -36,19 +36,6 @@ rt::SpriteRenderer* PrimerHijo(rt::GameObject& o) {
                                           : nullptr;
 }
 
-rt::TextMesh* EtiquetaPanel(rt::GameObject& raiz, const std::string& nombre) {
-    rt::TextMesh* encontrada = nullptr;
-    raiz.VisitTree(true, [&](rt::GameObject& o) {
-        if (o.name() == nombre) encontrada = o.GetComponent<rt::TextMesh>();
-        return encontrada == nullptr;
-    });
-    return encontrada;
-}
-
-void Texto(rt::TextMesh* t, const std::string& texto) {
-    if (t) t->SetText(texto);
-}
-
 }  // namespace
 
 PuzzleManager::PuzzleManager() {
@@ -302,14 +289,10 @@ void PuzzleManager::PartidaTerminada() {
     if (_mm) _mm->PlayVictory();
 
     const float t = time().time() - _tiempoInicial;
-    const int minutos = static_cast<int>(std::floor(t / 60.f));
-    const int segundos = static_cast<int>(std::floor(t - 60.f * static_cast<float>(minutos)));
-    Texto(EtiquetaPanel(gameObject(), "Minutos"), std::to_string(minutos));
-    Texto(EtiquetaPanel(gameObject(), "Segundos"), (segundos <= 9 ? "0" : "") + std::to_string(segundos));
 
     const int estrellas = EstrellasPorTiempo(t);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    Texto(EtiquetaPanel(gameObject(), "NumeroEstrellas"), std::to_string(estrellas));
+    EscribirTiempoYEstrellas(t, estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 3;

@@ -16,7 +16,6 @@
 #include "platform/Physics3D.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
 #include "platform/Time.h"
 
 namespace tiko {
@@ -25,19 +24,6 @@ namespace {
 
 constexpr float kSegundosPorPar = 3.f;  // a star is lost every this many seconds per two pieces
 constexpr int kMaxEstrellas = 10;
-
-rt::TextMesh* EtiquetaPanel(rt::GameObject& raiz, const std::string& nombre) {
-    rt::TextMesh* encontrada = nullptr;
-    raiz.VisitTree(true, [&](rt::GameObject& o) {
-        if (o.name() == nombre) encontrada = o.GetComponent<rt::TextMesh>();
-        return encontrada == nullptr;
-    });
-    return encontrada;
-}
-
-void Texto(rt::TextMesh* t, const std::string& texto) {
-    if (t) t->SetText(texto);
-}
 
 }  // namespace
 
@@ -207,14 +193,10 @@ void DidacticoManager::PartidaTerminada() {
     LevelManager::PartidaTerminada();
     if (_mm) _mm->PlayVictory();
     const float t = engine().time().time() - _tiempoInicial;
-    const int minutos = static_cast<int>(std::floor(t / 60.f));
-    const int segundos = static_cast<int>(std::floor(t - 60.f * static_cast<float>(minutos)));
-    Texto(EtiquetaPanel(gameObject(), "Minutos"), std::to_string(minutos));
-    Texto(EtiquetaPanel(gameObject(), "Segundos"), (segundos <= 9 ? "0" : "") + std::to_string(segundos));
 
     const int estrellas = EstrellasPorTiempo(t, _piezasPuzzle);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    Texto(EtiquetaPanel(gameObject(), "NumeroEstrellas"), std::to_string(estrellas));
+    EscribirTiempoYEstrellas(t, estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 0;

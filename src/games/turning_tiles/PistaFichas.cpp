@@ -12,27 +12,6 @@
 
 namespace tiko {
 
-namespace {
-
-float Suave(float t) {
-    return t * t * (3.f - 2.f * t);
-}
-
-PistaFichas::Paso Evaluar(float t) {
-    const auto& g = PistaFichas::kGesto;
-    if (t <= g.front().tiempo) return g.front();
-    for (size_t i = 1; i < g.size(); ++i) {
-        if (t > g[i].tiempo) continue;
-        const PistaFichas::Paso &a = g[i - 1], &b = g[i];
-        const float u = Suave((t - a.tiempo) / std::max(1e-4f, b.tiempo - a.tiempo));
-        return {t, a.avance + (b.avance - a.avance) * u, a.escala + (b.escala - a.escala) * u,
-                a.alfa + (b.alfa - a.alfa) * u};
-    }
-    return g.back();
-}
-
-}  // namespace
-
 void PistaFichas::Ocultar() {
     _mostrando = false;
     if (mano) mano->SetEnabled(false);
@@ -53,12 +32,12 @@ void PistaFichas::Empezar(DidacticoManager& m) {
 
 void PistaFichas::Aplicar(float t) {
     if (!mano || !_ficha || !modelo) return;
-    const Paso p = Evaluar(t);
+    const Paso p = GestoMano::Evaluar(kGesto.data(), kGesto.size(), t);
     const rt::Vec3 desde = modelo->position(), hasta = _ficha->transform().position();
     const rt::Vec3 punto = desde + (hasta - desde) * p.avance;
     mano->transform().SetPosition({punto.x + puntaDedo.x, punto.y + puntaDedo.y, mano->transform().position().z});
     mano->transform().SetLocalScale({p.escala, p.escala, 1});
-    mano->color = mano->color.WithAlpha(p.alfa);
+    mano->color = mano->color.WithAlpha(p.alfaMano);
 }
 
 void PistaFichas::Update() {

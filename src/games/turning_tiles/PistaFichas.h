@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/GestoMano.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -20,14 +21,8 @@ class TileController;
 
 class PistaFichas : public rt::Component {
   public:
-    // One key of the gesture: where the hand is between the model (0) and the tile (1), its size
-    // (smaller while it presses) and its opacity.
-    struct Paso {
-        float tiempo;
-        float avance;
-        float escala;
-        float alfa;
-    };
+    // The hand's gesture: it touches the model (0), goes to the tile (1) and taps it twice.
+    using Paso = GestoMano::Paso;
     static constexpr std::array<Paso, 12> kGesto{{
         {0.00f, 0.f, 1.00f, 0.f},
         {0.30f, 0.f, 1.00f, 1.f},
