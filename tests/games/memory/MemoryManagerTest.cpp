@@ -18,11 +18,9 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/CircleCollider2D.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -415,43 +413,6 @@ TEST(MemoryAyuda, TheTutorialComesBackAfterTenIdleSecondsAndATapPutsItAway) {
     EXPECT_EQ(EstadoJuego(*f.m), "Juego");
 }
 
-// Every touch area a finger can use: a circle (radius > 0) or a box, in world units. The end panels' buttons
-// wait at scale 0 above the view until a panel comes in.
-struct Area {
-    std::string nombre;
-    rt::Vec2 centro, medio;  // half the box's size, or the circle's radius twice
-    float radio = 0;
-};
-
-std::vector<Area> Areas(MemoryFixture& f) {
-    std::vector<Area> out;
-    for (const auto& o : f.h->engine().objects()) {
-        if (!o->activeInHierarchy()) continue;
-        if (auto* c = o->GetComponent<rt::CircleCollider2D>(); c && c->isActiveAndEnabled() && o->layer() == 9) {
-            const rt::Bounds b = c->bounds();
-            if (b.Size().x > 0) out.push_back({o->name(), b.Center().xy(), b.Size().xy() * 0.5f, b.Size().x * 0.5f});
-        }
-        if (auto* c = o->GetComponent<rt::BoxCollider>(); c && c->isActiveAndEnabled() && o->layer() != 0) {
-            const rt::Bounds b = c->bounds();
-            out.push_back({o->name(), b.Center().xy(), b.Size().xy() * 0.5f});
-        }
-    }
-    return out;
-}
-
-bool Solapan(const Area& a, const Area& b) {
-    if (a.radio > 0 && b.radio > 0) return rt::Vec2::Distance(a.centro, b.centro) < a.radio + b.radio;
-    if (a.radio > 0 || b.radio > 0) {
-        const Area& c = a.radio > 0 ? a : b;
-        const Area& r = a.radio > 0 ? b : a;
-        const float dx = std::max(0.f, std::fabs(c.centro.x - r.centro.x) - r.medio.x);
-        const float dy = std::max(0.f, std::fabs(c.centro.y - r.centro.y) - r.medio.y);
-        return dx * dx + dy * dy < c.radio * c.radio;
-    }
-    return std::fabs(a.centro.x - b.centro.x) < a.medio.x + b.medio.x &&
-           std::fabs(a.centro.y - b.centro.y) < a.medio.y + b.medio.y;
-}
-
 TEST(MemoryPantalla, OnEveryScreenShapeEachControlIsWholeAndNoTwoOverlap) {
     struct Forma {
         int ancho, alto;
@@ -478,18 +439,8 @@ TEST(MemoryPantalla, OnEveryScreenShapeEachControlIsWholeAndNoTwoOverlap) {
                 f.m->SaltarTutorial();
                 ASSERT_TRUE(f.Quietas());
             }
-            const rt::Camera* cam = f.h->engine().mainCamera();
-            const float medioAncho = cam->visibleWidth() * 0.5f, medioAlto = cam->visibleHeight() * 0.5f;
-            const std::vector<Area> areas = Areas(f);
-            ASSERT_GE(areas.size(), mo.indice >= 0 ? 9u : 2u);
-            for (size_t i = 0; i < areas.size(); ++i) {
-                const Area& a = areas[i];
-                EXPECT_LE(std::fabs(a.centro.x) + a.medio.x, medioAncho + 1e-3f) << a.nombre;
-                EXPECT_LE(std::fabs(a.centro.y) + a.medio.y, medioAlto + 1e-3f) << a.nombre;
-                EXPECT_GE(2 * std::min(a.medio.x, a.medio.y), 1.2f - 1e-3f) << a.nombre;
-                for (size_t j = i + 1; j < areas.size(); ++j)
-                    EXPECT_FALSE(Solapan(a, areas[j])) << a.nombre << " and " << areas[j].nombre;
-            }
+            ASSERT_GE(rt::testing::TouchAreas(f.h->engine()).size(), mo.indice >= 0 ? 9u : 2u);
+            for (const std::string& fallo : rt::testing::TouchAreaFaults(f.h->engine())) ADD_FAILURE() << fallo;
         }
 }
 
