@@ -303,7 +303,10 @@ TEST(MemoryToques, ARightPairStaysFaceUpWithItsTicks) {
     MemoryFixture f;
     f.Jugar({});
     auto [a, b] = f.Pareja(true);
-    Destapar(f, a, b);
+    // With the mouse, as in a window.
+    f.h->TapWorld(a->transform().position().xy(), true);
+    f.h->TapWorld(b->transform().position().xy(), true);
+    ASSERT_TRUE(f.h->StepUntil([&] { return b->Estado() != Estado::Destapando; }, 1.f));
     EXPECT_EQ(a->Estado(), Estado::Resuelto);
     EXPECT_EQ(b->Estado(), Estado::Resuelto);
     EXPECT_TRUE(f.Sono("Acierto"));
