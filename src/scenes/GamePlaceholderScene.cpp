@@ -73,12 +73,6 @@ void Construir(rt::Engine& e, const std::string& pose, const std::string& texto,
 
 }  // namespace
 
-void BuildGlobosPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_wave", "Aquí irá el juego\nde los globos", "#d7ecff", true);
-}
-void BuildRelojPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_think", "Aquí irá el juego\ndel reloj", "#fff1d6", true);
-}
 void BuildMosaicoPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true);
 }

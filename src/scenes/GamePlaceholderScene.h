@@ -44,8 +44,6 @@ class AlbumStandInGameButton : public BotonGenerico {
     void Start() override;
 };
 
-void BuildGlobosPlaceholder(rt::Engine& engine);
-void BuildRelojPlaceholder(rt::Engine& engine);
 void BuildMosaicoPlaceholder(rt::Engine& engine);
 void BuildColeccionPlaceholder(rt::Engine& engine);
 void BuildCreditosPlaceholder(rt::Engine& engine);

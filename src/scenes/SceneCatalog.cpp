@@ -5,10 +5,12 @@
 #include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlaceholderScene.h"
+#include "scenes/GlobosScene.h"
 #include "scenes/MemoryScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/RelojScene.h"
 #include "scenes/RompecabezasScene.h"
 #include "scenes/StartupScenes.h"
 
@@ -22,8 +24,6 @@ void RegisterScenes(rt::Engine& engine) {
     engine.scenes().Register("Cinematica", BuildCinematicaPlaceholder);
     engine.scenes().Register("Menu", BuildMenuScene);
     // Stand-ins until these scenes have their own.
-    engine.scenes().Register("Globos", BuildGlobosPlaceholder);
-    engine.scenes().Register("reloj", BuildRelojPlaceholder);
     engine.scenes().Register("Mosaico", BuildMosaicoPlaceholder);
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
     engine.scenes().Register("creditos", BuildCreditosPlaceholder);
@@ -31,6 +31,8 @@ void RegisterScenes(rt::Engine& engine) {
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
     engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);
     engine.scenes().Register("Memory", BuildMemoryScene);
+    engine.scenes().Register("Globos", BuildGlobosScene);
+    engine.scenes().Register("reloj", BuildRelojScene);
 }
 
 }  // namespace tiko

@@ -124,6 +124,7 @@ GameObject& ButtonObject(Engine& e, const ButtonParams& p) {
     else
         area = &CircleArea(o, {.radius = std::max(p.radius, minimo * 0.5f), .offset = p.touchOffset});
     if (!p.touchEnabled) area->SetEnabled(false);
+    Activate(o, p.active);
     return o;
 }
 

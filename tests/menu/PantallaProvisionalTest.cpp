@@ -23,7 +23,6 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         EstadoMenu vuelta;
     };
     const Caso casos[] = {
-        {"Globos", false, 0, EstadoMenu::Escenarios},  {"reloj", true, 0, EstadoMenu::Escenarios},
         {"Mosaico", true, 2, EstadoMenu::Escenarios},  {"Coleccion", false, 4, EstadoMenu::Escenarios},
         {"creditos", true, -1, EstadoMenu::Principal},
     };
@@ -64,7 +63,7 @@ TEST(PantallaProvisional, OpenedStraightFromTheStartItComesBackToTheGamesStage) 
 
 TEST(PantallaProvisional, WithoutGameStateTheStartUpRunsFirst) {
     tiko::testing::GameHarness h;
-    h.Load("Globos");
+    h.Load("creditos");
     h.Step();
     EXPECT_EQ(h.engine().scenes().activeScene(), "company");
 }
