@@ -5,6 +5,7 @@
 #include "games/balloons/ManoAyuda.h"
 #include "games/balloons/MuestraContar.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
@@ -21,8 +22,8 @@ using kit::P;
 using kit::Smooth;
 
 constexpr const char* kGame = "Juego";
-constexpr float kCapX = 4.1f;           // the plaque's ends, either side of its middle
-constexpr float kLabelSize = 1.25f;     // the exercise's em: its numbers are about 0.9 units tall
+constexpr float kCapX = 4.1f;        // the plaque's ends, either side of its middle
+constexpr float kLabelSize = 1.25f;  // the exercise's em: its numbers are about 0.9 units tall
 // The label sits a little right of the middle, and the colour disc left of it: the colour's name,
 // however long in the child's language, stays clear of the disc.
 constexpr float kLabelX = 0.35f;
@@ -35,12 +36,21 @@ QuestionParts BuildQuestion(Engine& e, GameObject& manager, const std::string& l
     QuestionParts parts;
     GameObject& root = kit::Empty(e, {.name = "Pregunta", .position = {0, kQuestionHiddenY, 0}, .parent = &manager});
     parts.root = &root;
-    kit::Sprite(e, {.name = "ladoizq", .picture = "globos_frame_left", .position = {-kCapX, 0, 0}, .layer = kGame,
-                    .order = kQuestionOrder + 1, .parent = &root});
-    kit::Sprite(e, {.name = "centro", .picture = "globos_frame_centre", .layer = kGame, .order = kQuestionOrder,
+    kit::Sprite(e, {.name = "ladoizq",
+                    .picture = "globos_frame_left",
+                    .position = {-kCapX, 0, 0},
+                    .layer = kGame,
+                    .order = kQuestionOrder + 1,
                     .parent = &root});
-    kit::Sprite(e, {.name = "ladoder", .picture = "globos_frame_right", .position = {kCapX, 0, 0}, .layer = kGame,
-                    .order = kQuestionOrder + 1, .parent = &root});
+    kit::Sprite(
+        e,
+        {.name = "centro", .picture = "globos_frame_centre", .layer = kGame, .order = kQuestionOrder, .parent = &root});
+    kit::Sprite(e, {.name = "ladoder",
+                    .picture = "globos_frame_right",
+                    .position = {kCapX, 0, 0},
+                    .layer = kGame,
+                    .order = kQuestionOrder + 1,
+                    .parent = &root});
     parts.operation = &kit::Label(e, {.name = labelName,
                                       .position = {kLabelX, -0.03f, 0},
                                       .size = kLabelSize,
@@ -61,10 +71,18 @@ QuestionParts BuildQuestion(Engine& e, GameObject& manager, const std::string& l
                                }};
     parts.counting = &counting;
 
-    GameObject& disc = kit::Sprite(e, {.name = "IndicadorColor", .picture = "globos_disc", .position = kDiscPosition,
-                                       .scale = 0.9f, .layer = kGame, .order = kQuestionOrder + 10, .parent = &root});
-    kit::Sprite(e, {.name = "Patron", .picture = "globos_disc_pattern_red", .layer = kGame,
-                    .order = kQuestionOrder + 11, .parent = &disc});
+    GameObject& disc = kit::Sprite(e, {.name = "IndicadorColor",
+                                       .picture = "globos_disc",
+                                       .position = kDiscPosition,
+                                       .scale = 0.9f,
+                                       .layer = kGame,
+                                       .order = kQuestionOrder + 10,
+                                       .parent = &root});
+    kit::Sprite(e, {.name = "Patron",
+                    .picture = "globos_disc_pattern_red",
+                    .layer = kGame,
+                    .order = kQuestionOrder + 11,
+                    .parent = &disc});
     parts.colourDisc = &disc;
     return parts;
 }
@@ -72,23 +90,29 @@ QuestionParts BuildQuestion(Engine& e, GameObject& manager, const std::string& l
 void AddQuestionIndicator(Engine& e, AnimatorController& c, int layer) {
     const std::string path = "Pregunta";
     c.Param("EntradaIndicador", ParameterType::Trigger).Param("SalidaIndicador", ParameterType::Trigger);
-    c.State("IndicadorFuera",
-            kit::Clip(e, {.name = "IndicadorFuera", .length = 0.1f, .keys = {{0, path, P::PositionY, kQuestionHiddenY, Hold}}}),
-            layer)
-        .State("IndicadorEntra", kit::Clip(e, {.name = "IndicadorEntra",
-                                               .length = 0.5f,
-                                               .keys = {{0, path, P::PositionY, kQuestionHiddenY, Smooth},
-                                                        {0.36f, path, P::PositionY, kQuestionShownY - 0.18f, Smooth},
-                                                        {0.5f, path, P::PositionY, kQuestionShownY}}}),
+    c.State(
+         "IndicadorFuera",
+         kit::Clip(
+             e, {.name = "IndicadorFuera", .length = 0.1f, .keys = {{0, path, P::PositionY, kQuestionHiddenY, Hold}}}),
+         layer)
+        .State("IndicadorEntra",
+               kit::Clip(e, {.name = "IndicadorEntra",
+                             .length = 0.5f,
+                             .keys = {{0, path, P::PositionY, kQuestionHiddenY, Smooth},
+                                      {0.36f, path, P::PositionY, kQuestionShownY - 0.18f, Smooth},
+                                      {0.5f, path, P::PositionY, kQuestionShownY}}}),
                layer)
         .State("IndicadorDentro",
-               kit::Clip(e, {.name = "IndicadorDentro", .length = 0.1f, .keys = {{0, path, P::PositionY, kQuestionShownY, Hold}}}),
+               kit::Clip(e, {.name = "IndicadorDentro",
+                             .length = 0.1f,
+                             .keys = {{0, path, P::PositionY, kQuestionShownY, Hold}}}),
                layer)
-        .State("IndicadorSale", kit::Clip(e, {.name = "IndicadorSale",
-                                              .length = 0.4f,
-                                              .keys = {{0, path, P::PositionY, kQuestionShownY, Smooth},
-                                                       {0.12f, path, P::PositionY, kQuestionShownY - 0.2f, Smooth},
-                                                       {0.4f, path, P::PositionY, kQuestionHiddenY}}}),
+        .State("IndicadorSale",
+               kit::Clip(e, {.name = "IndicadorSale",
+                             .length = 0.4f,
+                             .keys = {{0, path, P::PositionY, kQuestionShownY, Smooth},
+                                      {0.12f, path, P::PositionY, kQuestionShownY - 0.2f, Smooth},
+                                      {0.4f, path, P::PositionY, kQuestionHiddenY}}}),
                layer)
         .Default("IndicadorFuera", layer);
     c.layers[static_cast<size_t>(layer)].name = "Indicador";
@@ -107,7 +131,8 @@ void AddQuestionIndicator(Engine& e, AnimatorController& c, int layer) {
 
 ControllerPtr FeedbackController(Engine& e, const std::string& name, float scale) {
     auto c = std::make_shared<AnimatorController>();
-    c->State(name + "Oculto", kit::Clip(e, {.name = name + "Oculto", .length = 0.1f, .keys = {{0, "", P::ScaleXY, 0, Hold}}}))
+    c->State(name + "Oculto",
+             kit::Clip(e, {.name = name + "Oculto", .length = 0.1f, .keys = {{0, "", P::ScaleXY, 0, Hold}}}))
         .State(name + "Pop", kit::Clip(e, {.name = name + "Pop",
                                            .length = 0.9f,
                                            .keys = {{0, "", P::ScaleXY, 0, Smooth},
@@ -123,8 +148,13 @@ ControllerPtr FeedbackController(Engine& e, const std::string& name, float scale
 
 Animator& AddFeedback(Engine& e, const std::string& name, const std::string& picture, Vec3 position,
                       const ControllerPtr& controller, GameObject* parent) {
-    GameObject& o = kit::Sprite(
-        e, {.name = name, .picture = picture, .position = position, .scale = 0, .layer = "FX", .order = 20, .parent = parent});
+    GameObject& o = kit::Sprite(e, {.name = name,
+                                    .picture = picture,
+                                    .position = position,
+                                    .scale = 0,
+                                    .layer = "FX",
+                                    .order = 20,
+                                    .parent = parent});
     return kit::Animate(o, {.controller = controller});
 }
 
@@ -151,8 +181,12 @@ void AddBurst(Engine& e, GameObject& o) {
 }
 
 ManoAyuda& BuildHelpingHand(Engine& e, Vec3 tip) {
-    GameObject& o = kit::Sprite(e, {.name = "ManoAyuda", .picture = "hint_finger", .position = {0, -8, 0},
-                                    .layer = "UI", .order = 30, .visible = false});
+    GameObject& o = kit::Sprite(e, {.name = "ManoAyuda",
+                                    .picture = "hint_finger",
+                                    .position = {0, -8, 0},
+                                    .layer = "UI",
+                                    .order = 30,
+                                    .visible = false});
     kit::Animate(o, {.clip = kit::Clip(e, {.name = "ManoToque",
                                            .length = 0.9f,
                                            .loop = true,

@@ -16,8 +16,10 @@
 #include "games/balloons/ParametrosGlobos.h"
 #include "games/balloons/SkipTutorialGlobos.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Physics2D.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
@@ -41,16 +43,16 @@ constexpr int kBalloonLayer = 10;  // the balloons, for the manager's touch test
 constexpr const char* kGame = "Juego";
 
 // ---- the balloon, in its own units (its pictures are 3 x 4.2; it is drawn at about 0.55)
-constexpr float kBodyCentre = 0.45f;  // from the picture's centre up to the body's
-constexpr float kTouchRadius = 1.35f;    // about 1.5 world units across on screen
-constexpr float kNumberSize = 2.f;    // an em of the number: 1.1 world units
-constexpr float kNumberWidth = 2.3f;  // a number stays inside the body
+constexpr float kBodyCentre = 0.45f;   // from the picture's centre up to the body's
+constexpr float kTouchRadius = 1.35f;  // about 1.5 world units across on screen
+constexpr float kNumberSize = 2.f;     // an em of the number: 1.1 world units
+constexpr float kNumberWidth = 2.3f;   // a number stays inside the body
 
 const std::array<const char*, 2> kShapes{"round", "long"};
 const std::array<const char*, 8> kColours{"red", "blue", "green", "yellow", "purple", "orange", "pink", "black"};
 // The palette's names as the game state has them, in the order of kColours.
 const std::array<const char*, 8> kColourNames{"Rojo",   "Azul",       "Verde", "Amarillo",
-                                               "Morado", "Anaranjado", "Rosa",  "Negro"};
+                                              "Morado", "Anaranjado", "Rosa",  "Negro"};
 
 // ---- the tutorial: three balloons rise, the hand pops the last one (the answer), the others float away
 constexpr float kTutorialLength = 7.f;
@@ -76,8 +78,7 @@ Template BalloonTemplate(Engine& e) {
     for (size_t c = 0; c < kColours.size(); ++c) {
         PatronColor p{kColourNames[c], {}};
         for (const char* shape : kShapes)
-            p.porForma.push_back(
-                e.assets().GetSprite(std::string("globos_pattern_") + shape + "_" + kColours[c]));
+            p.porForma.push_back(e.assets().GetSprite(std::string("globos_pattern_") + shape + "_" + kColours[c]));
         patterns.push_back(std::move(p));
     }
     const ControllerPtr right = FeedbackController(e, "Bien", 1.8f);
@@ -94,13 +95,13 @@ Template BalloonTemplate(Engine& e) {
                         GameObject& pattern = kit::Sprite(
                             e, {.name = "Patron", .picture = "globos_pattern_round_red", .layer = kGame, .parent = &o});
                         GameObject& number = kit::Label(e, {.name = "Texto",
-                                                           .position = {0, kBodyCentre},
-                                                           .size = kNumberSize,
-                                                           .layer = kGame,
-                                                           .parent = &o,
-                                                           .color = Color::White(),
-                                                           .outlineWidth = 0.13f,
-                                                           .width = kNumberWidth});
+                                                            .position = {0, kBodyCentre},
+                                                            .size = kNumberSize,
+                                                            .layer = kGame,
+                                                            .parent = &o,
+                                                            .color = Color::White(),
+                                                            .outlineWidth = 0.13f,
+                                                            .width = kNumberWidth});
                         GameObject& explosion = kit::Empty(e, {.name = "Explosion", .parent = &o});
                         AddBurst(e, explosion);
                         auto& g = o.AddComponent<GloboDidactico>();
@@ -160,13 +161,13 @@ ClipPtr TutorialClip(Engine& e, const std::string& name) {
          })
         keys.push_back(k);
     // A skipped tutorial starts at 0.88 to 0.9 of it: the whistle and the start lie after.
-    return kit::Clip(e, {.name = name,
-                         .length = kTutorialLength,
-                         .keys = std::move(keys),
-                         .calls = {{0.1f, "PlayWhoses"},
-                                   {kPress, "PincharTutorial"},
-                                   {6.35f, "PlaySilbato"},
-                                   {6.5f, "PreparacionEscena"}}});
+    return kit::Clip(
+        e,
+        {.name = name,
+         .length = kTutorialLength,
+         .keys = std::move(keys),
+         .calls = {
+             {0.1f, "PlayWhoses"}, {kPress, "PincharTutorial"}, {6.35f, "PlaySilbato"}, {6.5f, "PreparacionEscena"}}});
 }
 
 ControllerPtr LevelController(Engine& e) {
@@ -179,11 +180,12 @@ ControllerPtr LevelController(Engine& e) {
 
     auto c = std::make_shared<AnimatorController>();
     c->Param("MostrarTutorial", ParameterType::Trigger).Param("TipoTutorial", ParameterType::Int);
-    c->State("Inicio", kit::Clip(e, {.name = "Inicio", .length = 0.3f, .keys = start, .calls = {{0.05f, "ComprobarTutorial"}}}))
+    c->State("Inicio",
+             kit::Clip(e, {.name = "Inicio", .length = 0.3f, .keys = start, .calls = {{0.05f, "ComprobarTutorial"}}}))
         .State("Jugando", kit::Clip(e, {.name = "Jugando", .length = 0.1f, .keys = playing}))
         .Default("Inicio");
     const std::array<const char*, 3> tutorials{"GlobosTutorialColores", "GlobosTutorialConteo",
-                                                "GlobosTutorialCuentas"};
+                                               "GlobosTutorialCuentas"};
     for (size_t kind = 0; kind < tutorials.size(); ++kind) {
         c->State(tutorials[kind], TutorialClip(e, tutorials[kind]));
         c->Transition({"Inicio",
@@ -235,8 +237,13 @@ void BuildGlobosScene(Engine& e) {
         o.transform().SetLocalPosition({g.x, -6.8f, 0});
         m.globosTutorial.push_back(o.GetComponent<GloboDidactico>());
     }
-    kit::Sprite(e, {.name = kHand, .picture = "hint_finger", .position = {7, -3.6f, 0}, .layer = "UI", .order = 30,
-                    .parent = &manager, .active = false});
+    kit::Sprite(e, {.name = kHand,
+                    .picture = "hint_finger",
+                    .position = {7, -3.6f, 0},
+                    .layer = "UI",
+                    .order = 30,
+                    .parent = &manager,
+                    .active = false});
     kit::Button<SkipTutorialGlobos>(e, {.name = kSkip,
                                         .picture = "button_skip",
                                         .position = {7.0f, 1.9f, 0},
@@ -249,7 +256,8 @@ void BuildGlobosScene(Engine& e) {
     BuildLevelShell(e, manager, {.lives = true});
     m._muestraResultado = BuildResultDisplay(e, {0, 0.3f, 0}).GetComponent<MuestraResultado>();
 
-    if (JugadorAutomatico(e)) kit::Empty(e, {.name = "JugadorAutomaticoGlobos"}).AddComponent<JugadorAutomaticoGlobos>();
+    if (JugadorAutomatico(e))
+        kit::Empty(e, {.name = "JugadorAutomaticoGlobos"}).AddComponent<JugadorAutomaticoGlobos>();
 }
 
 }  // namespace tiko

@@ -17,6 +17,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/AnswerBalloonKit.h"
@@ -42,9 +43,9 @@ constexpr const char* kGame = "Juego";
 
 // ---- the clocks: one run lasts kRun seconds from its start; the difficulty starts it later
 constexpr float kRun = 16.f;
-constexpr float kLaugh = 0.65f * kRun;   // the clock giggles (every start point is before it)
-constexpr float kFright = 0.8f * kRun;   // time is nearly up
-constexpr float kShake = 0.82f * kRun;   // and it shakes until the end
+constexpr float kLaugh = 0.65f * kRun;  // the clock giggles (every start point is before it)
+constexpr float kFright = 0.8f * kRun;  // time is nearly up
+constexpr float kShake = 0.82f * kRun;  // and it shakes until the end
 const Vec3 kClockPosition{0, 0.05f, 0};
 constexpr float kClockScale = 0.9f;
 constexpr float kMetronomeScale = 0.85f;
@@ -92,7 +93,8 @@ void AddShake(std::vector<Key>& keys) {
     keys.push_back({0, "", P::RotationZ, 0, Hold});
     keys.push_back({kShake, "", P::RotationZ, 0, Smooth});
     float t = kShake;
-    for (int i = 0; t + 0.16f < kRun; ++i, t += 0.16f) keys.push_back({t + 0.08f, "", P::RotationZ, i % 2 ? 5.f : -5.f, Smooth});
+    for (int i = 0; t + 0.16f < kRun; ++i, t += 0.16f)
+        keys.push_back({t + 0.08f, "", P::RotationZ, i % 2 ? 5.f : -5.f, Smooth});
     keys.push_back({kRun, "", P::RotationZ, 0});
 }
 
@@ -152,7 +154,8 @@ ControllerPtr MetronomeController(Engine& e) {
 }
 
 GameObject& BuildClock(Engine& e, GameObject& manager) {
-    GameObject& clock = kit::Empty(e, {.name = "Reloj", .position = kClockPosition, .scale = kClockScale, .parent = &manager});
+    GameObject& clock =
+        kit::Empty(e, {.name = "Reloj", .position = kClockPosition, .scale = kClockScale, .parent = &manager});
     kit::Sprite(e, {.name = "Cuerpo", .picture = "reloj_clock_body", .layer = kGame, .order = 50, .parent = &clock});
     for (int k = 0; k < kSegments; ++k)
         kit::Sprite(e, {.name = "Segmento" + std::to_string(k + 1),
@@ -163,10 +166,19 @@ GameObject& BuildClock(Engine& e, GameObject& manager) {
                         .order = 51,
                         .parent = &clock,
                         .color = TimeColour(static_cast<float>(k) / kSegments)});
-    kit::Sprite(e, {.name = "Cara", .picture = "reloj_face_calm", .position = {0, kDialY - 0.32f, 0}, .scale = 0.62f,
-                    .layer = kGame, .order = 52, .parent = &clock});
-    kit::Sprite(e, {.name = "Aguja", .picture = "reloj_clock_hand", .position = {0, kDialY, 0}, .layer = kGame,
-                    .order = 53, .parent = &clock});
+    kit::Sprite(e, {.name = "Cara",
+                    .picture = "reloj_face_calm",
+                    .position = {0, kDialY - 0.32f, 0},
+                    .scale = 0.62f,
+                    .layer = kGame,
+                    .order = 52,
+                    .parent = &clock});
+    kit::Sprite(e, {.name = "Aguja",
+                    .picture = "reloj_clock_hand",
+                    .position = {0, kDialY, 0},
+                    .layer = kGame,
+                    .order = 53,
+                    .parent = &clock});
     kit::Animate(clock, {.controller = ClockController(e)});
     clock.AddComponent<EjercicioReloj>();
     return clock;
@@ -175,13 +187,27 @@ GameObject& BuildClock(Engine& e, GameObject& manager) {
 GameObject& BuildMetronome(Engine& e, GameObject& manager) {
     GameObject& metronome =
         kit::Empty(e, {.name = "Metronomo", .position = kClockPosition, .scale = kMetronomeScale, .parent = &manager});
-    kit::Sprite(e, {.name = "Cuerpo", .picture = "reloj_metronome_body", .layer = kGame, .order = 50, .parent = &metronome});
-    GameObject& arm = kit::Sprite(e, {.name = "Brazo", .picture = "reloj_metronome_arm", .position = {0, kArmPivotY, 0},
-                                      .layer = kGame, .order = 52, .parent = &metronome});
-    kit::Sprite(e, {.name = "Pesa", .picture = "reloj_metronome_weight", .position = {0, 1.55f, 0}, .layer = kGame,
-                    .order = 53, .parent = &arm});
-    kit::Sprite(e, {.name = "Cara", .picture = "reloj_face_calm", .position = {0, -0.86f, 0}, .scale = 0.6f,
-                    .layer = kGame, .order = 51, .parent = &metronome});
+    kit::Sprite(
+        e, {.name = "Cuerpo", .picture = "reloj_metronome_body", .layer = kGame, .order = 50, .parent = &metronome});
+    GameObject& arm = kit::Sprite(e, {.name = "Brazo",
+                                      .picture = "reloj_metronome_arm",
+                                      .position = {0, kArmPivotY, 0},
+                                      .layer = kGame,
+                                      .order = 52,
+                                      .parent = &metronome});
+    kit::Sprite(e, {.name = "Pesa",
+                    .picture = "reloj_metronome_weight",
+                    .position = {0, 1.55f, 0},
+                    .layer = kGame,
+                    .order = 53,
+                    .parent = &arm});
+    kit::Sprite(e, {.name = "Cara",
+                    .picture = "reloj_face_calm",
+                    .position = {0, -0.86f, 0},
+                    .scale = 0.6f,
+                    .layer = kGame,
+                    .order = 51,
+                    .parent = &metronome});
     for (int k = 0; k < kLamps; ++k)
         kit::Sprite(e, {.name = "Luz" + std::to_string(k + 1),
                         .picture = "reloj_dot",
@@ -203,8 +229,12 @@ ResultadoReloj& BuildAnswer(Engine& e, int index, const ControllerPtr& right, co
     GameObject& root = kit::Empty(e, {.name = "Opcion" + n, .position = slot.position});
     root.SetLayer(kBalloonLayer);
     kit::CircleArea(root, {.radius = 0.75f, .offset = {0, kBodyCentre * kBalloonScale}, .trigger = true});
-    GameObject& balloon = kit::Sprite(e, {.name = "Globo", .picture = slot.picture, .scale = kBalloonScale, .layer = kGame,
-                                          .order = RelojManager::kOrdenGlobos + 4 * index, .parent = &root});
+    GameObject& balloon = kit::Sprite(e, {.name = "Globo",
+                                          .picture = slot.picture,
+                                          .scale = kBalloonScale,
+                                          .layer = kGame,
+                                          .order = RelojManager::kOrdenGlobos + 4 * index,
+                                          .parent = &root});
     kit::Animate(balloon, {.clip = kit::Clip(e, {.name = "Flotar" + n,
                                                  .length = slot.bob,
                                                  .loop = true,
@@ -219,7 +249,8 @@ ResultadoReloj& BuildAnswer(Engine& e, int index, const ControllerPtr& right, co
                                         .color = Color::White(),
                                         .outlineWidth = 0.07f,
                                         .width = 1.15f});
-    GameObject& burst = kit::Empty(e, {.name = "Explosion", .position = {0, kBodyCentre * kBalloonScale, 0}, .parent = &root});
+    GameObject& burst =
+        kit::Empty(e, {.name = "Explosion", .position = {0, kBodyCentre * kBalloonScale, 0}, .parent = &root});
     AddBurst(e, burst);
     auto& r = root.AddComponent<ResultadoReloj>();
     r.textoGlobo = number.GetComponent<TextMesh>();
@@ -269,8 +300,10 @@ ControllerPtr LevelController(Engine& e) {
 
 void BuildRelojScene(Engine& e) {
     kit::Camera(e, {.background = Color::Hex("#cfe8ff")});
-    GameObject& meadow = kit::Sprite(e, {.name = "FondoReloj", .picture = "reloj_fondo_prado", .position = {0, 0, 5}, .layer = "Fondo"});
-    GameObject& beach = kit::Sprite(e, {.name = "FondoMetronomo", .picture = "reloj_fondo_playa", .position = {0, 0, 5}, .layer = "Fondo"});
+    GameObject& meadow =
+        kit::Sprite(e, {.name = "FondoReloj", .picture = "reloj_fondo_prado", .position = {0, 0, 5}, .layer = "Fondo"});
+    GameObject& beach = kit::Sprite(
+        e, {.name = "FondoMetronomo", .picture = "reloj_fondo_playa", .position = {0, 0, 5}, .layer = "Fondo"});
 
     GameObject& manager = kit::Empty(e, {.name = "RelojManager"});
     kit::Animate(manager, {.controller = LevelController(e)});
@@ -294,13 +327,18 @@ void BuildRelojScene(Engine& e) {
     const ControllerPtr wrong = FeedbackController(e, "Mal", 1.f);
     for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
         m._opciones.push_back(&BuildAnswer(e, i, right, wrong));
-        m._posicionesResultados.push_back(
-            &kit::Empty(e, {.name = "PosicionResultado" + std::to_string(i + 1), .position = kSlots[static_cast<size_t>(i)].position})
-                 .transform());
+        m._posicionesResultados.push_back(&kit::Empty(e, {.name = "PosicionResultado" + std::to_string(i + 1),
+                                                          .position = kSlots[static_cast<size_t>(i)].position})
+                                               .transform());
     }
     // The tutorial is skipped as the game opens, so its skip button never needs to show.
-    kit::Button<SkipTutorialReloj>(e, {.name = "SaltarTutorial", .picture = "button_skip", .position = {7.0f, 1.9f, 0},
-                                       .scale = 1.1f, .active = false, .edge = kit::Edge::Right, .edgeDistance = 1.0f});
+    kit::Button<SkipTutorialReloj>(e, {.name = "SaltarTutorial",
+                                       .picture = "button_skip",
+                                       .position = {7.0f, 1.9f, 0},
+                                       .scale = 1.1f,
+                                       .active = false,
+                                       .edge = kit::Edge::Right,
+                                       .edgeDistance = 1.0f});
 
     m._manoAyuda = &BuildHelpingHand(e, {0, kBodyCentre * kBalloonScale, 0});
     BuildLevelShell(e, manager, {.lives = true});

@@ -6,8 +6,10 @@
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -25,7 +27,7 @@ void GloboDidactico::Start() {
 
 void GloboDidactico::ResetearGlobo(const ColorJuego& color, const std::string& texto, const rt::SpriteRef& formaGlobo,
                                    float velocidadBase, float escalaBase, rt::Vec3 posInicial, int sortValue) {
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     transform().SetPosition(posInicial);
     _velocidad = {azar.Range(-0.02f, 0.02f), azar.Range(velocidadBase - 0.1f, velocidadBase + 0.1f), 0};
     const float s = azar.Range(escalaBase - 0.05f, escalaBase + 0.05f);
@@ -71,7 +73,7 @@ void GloboDidactico::Update() {
     const rt::Vec3 pos = transform().position();
     // Far below the screen a balloon shoots up, slowing to its own speed as it comes into view.
     if (pos.y < kAlturaLlegada) v.y += kEmpujeBajoPantalla * (kAlturaLlegada - pos.y);
-    transform().SetPosition(pos + v * engine().time().deltaTime());
+    transform().SetPosition(pos + v * time().deltaTime());
 }
 
 void GloboDidactico::PincharGlobo(bool pulsado, bool feedback) {

@@ -34,7 +34,7 @@ struct PatronColor {
 
 class GloboDidactico : public rt::Component {
   public:
-    static constexpr float kAlturaLlegada = -1.f;   // below this a balloon shoots up
+    static constexpr float kAlturaLlegada = -1.f;      // below this a balloon shoots up
     static constexpr float kEmpujeBajoPantalla = 5.f;  // extra upward speed per unit below it
 
     // ---- set in the scene

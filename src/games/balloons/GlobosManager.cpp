@@ -11,6 +11,7 @@
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 
@@ -107,8 +108,8 @@ void GlobosManager::VestirTutorial(const Ejercicio& e) {
         const bool bueno = i + 1 == globosTutorial.size() || otros.empty();
         const ColorJuego& color = bueno ? colorBueno : otros[i % otros.size()].first;
         const std::string texto = bueno ? (esColores ? "" : e.resultado) : otros[i % otros.size()].second;
-        g->ResetearGlobo(color, texto, _formasGlobo[i % _formasGlobo.size()], 0, kEscalaBase,
-                         g->transform().position(), kOrdenGlobos - 40 + 4 * static_cast<int>(i));
+        g->ResetearGlobo(color, texto, _formasGlobo[i % _formasGlobo.size()], 0, kEscalaBase, g->transform().position(),
+                         kOrdenGlobos - 40 + 4 * static_cast<int>(i));
     }
 }
 
@@ -153,7 +154,7 @@ GlobosManager::Ejercicio GlobosManager::Sortear() {
     const auto paso = static_cast<size_t>(_dificultad);
     _velocidadGlobos = kNivelesVelocidad[static_cast<size_t>(std::clamp(parametros.velocidad[paso], 0, 5))];
     _globosVisibles = std::clamp(parametros.numeroElementos[paso], 1, kNumeroGlobos);
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
 
     Ejercicio e;
     e.textos.assign(static_cast<size_t>(_globosVisibles), "");
@@ -166,7 +167,8 @@ GlobosManager::Ejercicio GlobosManager::Sortear() {
     } else if (parametros.tipoOperacion == TipoOperacion::conteo) {
         e.valor = SortearConteo();
         e.pregunta = e.resultado = std::to_string(e.valor);
-        e.textos = OpcionesRespuesta::Textos(e.valor, _globosVisibles, OpcionesRespuesta::kDistanciasConteo, true, azar);
+        e.textos =
+            OpcionesRespuesta::Textos(e.valor, _globosVisibles, OpcionesRespuesta::kDistanciasConteo, true, azar);
     } else {
         SortearOperacionNueva(e.valor, e.pregunta);
         e.resultado = std::to_string(e.valor);
@@ -219,7 +221,7 @@ void GlobosManager::NuevoEjercicio() {
     _resultado = e.resultado;
     MostrarPregunta(e);
 
-    rt::Random& azar = engine().random();
+    rt::Random& azar = random();
     GloboDidactico* bueno = nullptr;
     for (int j = 0; j < _globosVisibles; ++j) {
         GloboDidactico* g = _globos[static_cast<size_t>(j)];

@@ -33,9 +33,9 @@ class GlobosManager : public JuegoRespuestas {
   public:
     static constexpr int kNumeroGlobos = 6;
     static constexpr float kEscalaBase = 0.55f;
-    static constexpr float kAlturaSalida = -7.f;      // balloons start this far below, give or take 1.5
-    static constexpr float kAlturaCreacion = -10.f;   // where they wait before the first exercise
-    static constexpr int kOrdenGlobos = 100;          // balloon j is drawn from 100 + 4 j up
+    static constexpr float kAlturaSalida = -7.f;     // balloons start this far below, give or take 1.5
+    static constexpr float kAlturaCreacion = -10.f;  // where they wait before the first exercise
+    static constexpr int kOrdenGlobos = 100;         // balloon j is drawn from 100 + 4 j up
 
     GlobosManager();
     ~GlobosManager() override;
@@ -48,8 +48,8 @@ class GlobosManager : public JuegoRespuestas {
     std::array<AjusteParametrosSO, 4> parametrosB{};
     std::array<AjusteParametrosSO, 4> parametrosC{};
     std::array<rt::SpriteRef, 2> _formasGlobo{};
-    rt::Template globo;                         // the balloon
-    std::vector<rt::SpriteRef> Fondos;          // skies by stage
+    rt::Template globo;                           // the balloon
+    std::vector<rt::SpriteRef> Fondos;            // skies by stage
     std::vector<GloboDidactico*> globosTutorial;  // the tutorial's balloons; the last one is popped
     std::vector<PatronColor> patronesIndicador;   // the colour disc's pattern per colour
 

@@ -15,7 +15,12 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -40,7 +45,7 @@ bool JuegoRespuestas::LeerEstado() {
     if (!_gm) {
         // Opened on its own: the game always starts through the logo scene.
         _sinEstado = true;
-        engine().scenes().LoadScene("company");
+        scenes().LoadScene("company");
         return false;
     }
     _mm = MusicManager::Instance();
@@ -49,7 +54,7 @@ bool JuegoRespuestas::LeerEstado() {
     _escenario = _gm->Escenario();
     _resultadosAnteriores.assign(static_cast<size_t>(std::max(_numeroEjercicios, 1)), "");
     _dificultad = DatosJuego::GetDificultad(_prueba, _escenario, _nivel, 1);
-    _tiempoInicial = engine().time().time();
+    _tiempoInicial = time().time();
     _vidas = Vidas::Instance();
     if (_vidas && _nivel == 0) _vidas->SetSinVidas(true);
     _sinAcierto = kEsperaAyuda - esperaPrimeraAyuda;
@@ -77,7 +82,7 @@ int JuegoRespuestas::SortearConteo() const {
     const int hasta = std::clamp(parametros.operando1Max[paso], desde, tope);
     int valor = desde;
     for (int rechazos = 0; rechazos <= kMaxRechazos; ++rechazos) {
-        valor = engine().random().Range(desde, hasta + 1);
+        valor = random().Range(desde, hasta + 1);
         if (!Repetida(std::to_string(valor), false)) break;
     }
     return valor;
@@ -240,7 +245,7 @@ void JuegoRespuestas::IrAMenu(const std::string& escena) {
 void JuegoRespuestas::Update() {
     if (_sinEstado || _estadoPausa) return;
     if (_ejercicioAbierto) {
-        _sinAcierto += engine().time().deltaTime();
+        _sinAcierto += time().deltaTime();
         Ayudar();
     }
     ManejarToques();
@@ -252,19 +257,19 @@ void JuegoRespuestas::Ayudar() {
 }
 
 void JuegoRespuestas::ManejarToques() {
-    const rt::Input& input = engine().input();
-    if (input.GetMouseButtonDown()) {
-        TocarPantalla(input.mousePosition());
+    const rt::Input& entrada = input();
+    if (entrada.GetMouseButtonDown()) {
+        TocarPantalla(entrada.mousePosition());
         return;
     }
-    for (const rt::Touch& t : input.touches()) TocarPantalla(t.position);
+    for (const rt::Touch& t : entrada.touches()) TocarPantalla(t.position);
 }
 
 void JuegoRespuestas::TocarPantalla(rt::Vec2 pantalla) {
     rt::Camera* cam = engine().mainCamera();
     if (!cam) return;
     const rt::Vec2 punto = cam->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadToque}).xy();
-    rt::Physics2D& fisica = engine().physics2D();
+    rt::Physics2D& fisica = physics2D();
     // A touch on a control (the pause button, a window) is the control's alone.
     if (fisica.OverlapPoint(punto, Capas::MascaraBotones)) return;
     if (rt::Collider2D* globo = fisica.OverlapPoint(punto, _mascaraGlobos)) Tocar(*globo);

@@ -35,8 +35,8 @@ class Vidas;
 
 class JuegoRespuestas : public LevelManager {
   public:
-    static constexpr int kMaxRechazos = 100;       // draws turned down before one is taken anyway
-    static constexpr float kEsperaAyuda = 10.f;    // seconds without a right answer before the hand helps
+    static constexpr int kMaxRechazos = 100;        // draws turned down before one is taken anyway
+    static constexpr float kEsperaAyuda = 10.f;     // seconds without a right answer before the hand helps
     static constexpr float kAntesResultado = 0.5f;  // result sequence: balloons go, then the answer shows
     static constexpr float kResultadoVisible = 1.5f;
     static constexpr float kAntesNuevo = 3.f;

@@ -9,8 +9,11 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Gestures.h"
+#include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Time.h"
 
 namespace tiko {
 
@@ -70,7 +73,7 @@ bool JugadorAutomaticoGlobos::EnAlcance(const rt::Collider2D& c) const {
     if (pantalla.x < margen || pantalla.x > static_cast<float>(engine().screenWidth()) - margen) return false;
     if (centro.y < kAlturaMin || centro.y > kAlturaMax) return false;
     // A finger put down on a control would press it instead.
-    return !engine().physics2D().OverlapPoint(centro.xy(), Capas::MascaraBotones);
+    return !physics2D().OverlapPoint(centro.xy(), Capas::MascaraBotones);
 }
 
 rt::Collider2D* JugadorAutomaticoGlobos::Elegir(const JuegoRespuestas& m) const {
@@ -111,11 +114,11 @@ void JugadorAutomaticoGlobos::Update() {
         return;
     }
     if (_espera > 0) {
-        _espera -= engine().time().deltaTime();
+        _espera -= time().deltaTime();
         return;
     }
     if (rt::GameObject* saltar = engine().Find("SaltarTutorial")) {
-        if (engine().time().timeSinceLevelLoad() > esperaTutorial) {
+        if (time().timeSinceLevelLoad() > esperaTutorial) {
             const rt::Vec3 p = cam->WorldToScreenPoint(saltar->transform().position());
             gestos.Tap({p.x, p.y});
         }

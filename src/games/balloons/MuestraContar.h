@@ -21,8 +21,8 @@ class MuestraContar : public rt::Component {
     static constexpr float kAnchoFila = 7.5f;  // the row's spacing is this over the count
 
     // ---- set in the scene
-    rt::Template imagen;        // one picture (a sprite renderer on its root)
-    int _maximoElementos = 9;   // pictures made
+    rt::Template imagen;       // one picture (a sprite renderer on its root)
+    int _maximoElementos = 9;  // pictures made
     // The pictures are drawn as large as their spacing allows, up to this width (world units), so a
     // few of them fill the row as well as many.
     float anchoMaximo = 1.3f;

@@ -92,6 +92,7 @@ std::array<AjusteParametrosSO, 4> ParametrosGlobos::C() {
                            .operando2Max = {2, 3, 4, 5, 6, 7},
                            .velocidad = {1, 1, 2, 2, 3, 3},
                            .numeroElementos = {3, 4, 4, 5, 5, 6}},
+        // The third number stays below the first two together: the answer is never 0.
         AjusteParametrosSO{.tipoOperacion = T::combinadas,
                            .tema = Tema::animales,
                            .operando1Min = {1, 1, 2, 2, 3, 3},
@@ -99,7 +100,7 @@ std::array<AjusteParametrosSO, 4> ParametrosGlobos::C() {
                            .operando2Min = {1, 1, 1, 2, 2, 3},
                            .operando2Max = {2, 3, 4, 5, 6, 7},
                            .operando3Min = {1, 1, 1, 1, 2, 2},
-                           .operando3Max = {2, 3, 4, 5, 6, 7},
+                           .operando3Max = {1, 1, 2, 3, 4, 5},
                            .velocidad = {1, 2, 2, 3, 3, 4},
                            .numeroElementos = {3, 4, 4, 5, 6, 6}},
         AjusteParametrosSO{.tipoOperacion = T::suma,

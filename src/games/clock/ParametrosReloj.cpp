@@ -53,6 +53,7 @@ std::array<AjusteParametrosSO, 3> ParametrosReloj::B() {
                            .operando2Max = {3, 4, 5, 6, 7, 8},
                            .velocidad = {0, 1, 1, 2, 2, 3},
                            .numeroElementos = {4, 4, 4, 4, 4, 4}},
+        // The third number stays below the first two together: the answer is never 0.
         AjusteParametrosSO{.tipoOperacion = T::combinadas,
                            .tema = Tema::transportes,
                            .operando1Min = {1, 1, 2, 2, 3, 3},
@@ -60,7 +61,7 @@ std::array<AjusteParametrosSO, 3> ParametrosReloj::B() {
                            .operando2Min = {1, 1, 1, 2, 2, 3},
                            .operando2Max = {2, 3, 4, 5, 6, 7},
                            .operando3Min = {1, 1, 1, 1, 2, 2},
-                           .operando3Max = {2, 3, 4, 5, 6, 7},
+                           .operando3Max = {1, 1, 2, 3, 4, 5},
                            .velocidad = {1, 1, 2, 2, 3, 4},
                            .numeroElementos = {4, 4, 4, 4, 4, 4}},
     };

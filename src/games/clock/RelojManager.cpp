@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 
@@ -120,7 +121,7 @@ void RelojManager::NuevoEjercicio() {
     const std::vector<std::string> textos = OpcionesRespuesta::Textos(
         valor, _operacionesVisibles,
         conteo ? OpcionesRespuesta::kDistanciasConteo : OpcionesRespuesta::kDistanciasOperacion, conteo,
-        engine().random());
+        random());
     if (Operacion) Operacion->SetText(conteo ? "" : pregunta);
 
     rt::Transform* bueno = nullptr;
