@@ -120,8 +120,7 @@ void RelojManager::NuevoEjercicio() {
     if (_muestraContar) _muestraContar->SetNumeroElementos(conteo ? valor : 0);
     const std::vector<std::string> textos = OpcionesRespuesta::Textos(
         valor, _operacionesVisibles,
-        conteo ? OpcionesRespuesta::kDistanciasConteo : OpcionesRespuesta::kDistanciasOperacion, conteo,
-        random());
+        conteo ? OpcionesRespuesta::kDistanciasConteo : OpcionesRespuesta::kDistanciasOperacion, conteo, random());
     if (Operacion) Operacion->SetText(conteo ? "" : pregunta);
 
     rt::Transform* bueno = nullptr;

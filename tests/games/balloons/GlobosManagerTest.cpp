@@ -31,11 +31,11 @@ namespace {
 
 using namespace rt;
 using rt::testing::Harness;
-using tiko::testing::GameHarness;
 using tiko::DatosJuego;
 using tiko::GloboDidactico;
 using tiko::GlobosManager;
 using tiko::TipoOperacion;
+using tiko::testing::GameHarness;
 
 struct GlobosTest : ::testing::Test, tiko::testing::JuegoFixture {
     GlobosManager* m = nullptr;
@@ -65,8 +65,8 @@ struct GlobosTest : ::testing::Test, tiko::testing::JuegoFixture {
     }
     // Waits for the next exercise (or the end of the game).
     bool Siguiente(int ejercicio) {
-        return h->StepUntil([&] { return m->Terminada() || (m->EjercicioAbierto() && m->NumeroEjercicio() == ejercicio); },
-                            7);
+        return h->StepUntil(
+            [&] { return m->Terminada() || (m->EjercicioAbierto() && m->NumeroEjercicio() == ejercicio); }, 7);
     }
     void Acertar() {
         GloboDidactico* g = m->GloboBueno();
@@ -143,7 +143,8 @@ TEST_F(GlobosTest, EveryExerciseOffersItsAnswerOnExactlyOneBalloonAndNeverRepeat
             if (m->Parametros().tipoOperacion == TipoOperacion::conteo) {
                 EXPECT_EQ(m->Operacion->text(), "");
                 int dibujos = 0;
-                for (GameObject* o : m->_muestraContar->Elementos()) dibujos += o->GetComponent<SpriteRenderer>()->enabled();
+                for (GameObject* o : m->_muestraContar->Elementos())
+                    dibujos += o->GetComponent<SpriteRenderer>()->enabled();
                 EXPECT_EQ(std::to_string(dibujos), m->Resultado());
             } else if (!m->EsColores()) {
                 EXPECT_EQ(m->Operacion->text(), pregunta);
@@ -347,7 +348,8 @@ TEST_F(GlobosTest, TheTutorialPlaysTheFirstExerciseAndItsSkipButtonDoesNothingOn
     EXPECT_EQ(m->Operacion->text(), gm->Localizar(pregunta));
     EXPECT_EQ(m->globosTutorial.back()->Color(), pregunta);
     EXPECT_NE(m->globosTutorial.front()->Color(), pregunta);
-    EXPECT_EQ(h->Get<SpriteRenderer>("IndicadorColor")->color.r, m->globosTutorial.back()->gameObject().GetComponent<SpriteRenderer>()->color.r);
+    EXPECT_EQ(h->Get<SpriteRenderer>("IndicadorColor")->color.r,
+              m->globosTutorial.back()->gameObject().GetComponent<SpriteRenderer>()->color.r);
     ASSERT_TRUE(h->StepUntil([&] { return m->globosTutorial.back()->Explotado(); }, 4));
     ASSERT_TRUE(h->StepUntil([&] { return m->EjercicioAbierto(); }, 5));
     EXPECT_EQ(m->ResultadosAnteriores()[0], pregunta);

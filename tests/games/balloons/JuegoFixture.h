@@ -71,7 +71,8 @@ struct JuegoFixture {
     std::vector<std::string> Resultados() const {
         std::vector<std::string> out;
         for (const auto& ev : h->engine().analytics().events())
-            if (auto r = ev.params.find("resultado"); r != ev.params.end()) out.push_back(std::get<std::string>(r->second));
+            if (auto r = ev.params.find("resultado"); r != ev.params.end())
+                out.push_back(std::get<std::string>(r->second));
         return out;
     }
 };

@@ -24,11 +24,11 @@
 namespace {
 
 using namespace rt;
-using tiko::testing::GameHarness;
 using tiko::DatosJuego;
 using tiko::EstadoBotonReloj;
 using tiko::RelojManager;
 using tiko::ResultadoReloj;
+using tiko::testing::GameHarness;
 
 struct RelojTest : ::testing::Test, tiko::testing::JuegoFixture {
     RelojManager* m = nullptr;
@@ -51,8 +51,8 @@ struct RelojTest : ::testing::Test, tiko::testing::JuegoFixture {
         return nullptr;
     }
     bool Siguiente(int ejercicio) {
-        return h->StepUntil([&] { return m->Terminada() || (m->EjercicioAbierto() && m->NumeroEjercicio() == ejercicio); },
-                            7);
+        return h->StepUntil(
+            [&] { return m->Terminada() || (m->EjercicioAbierto() && m->NumeroEjercicio() == ejercicio); }, 7);
     }
     void Responder(bool buena) {
         const int antes = m->NumeroEjercicio();
