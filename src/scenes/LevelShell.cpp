@@ -274,7 +274,13 @@ LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const Leve
     const SpriteRef blanco = SpriteBlanco(e);
     Transform* nivel = &managerObject.transform();
     parts.pauseButton = &BotonPausaNivel(e, nivel);
-    if (options.lives) parts.lives = &BuildLives(e, kPosVidas, nivel);
+    if (options.lives) {
+        parts.lives = &BuildLives(e, kPosVidas, nivel);
+        // The lives keep their distance to the left edge on every screen shape.
+        auto& borde = parts.lives->AddComponent<AjusteBorde>();
+        borde._lado = AjusteBorde::Lado::izquierdo;
+        borde._distancia = kPosVidas.x + 8.f;
+    }
     parts.pauseWindow = &VentanaPausa(e, blanco, options.quitScene);
     parts.victoryPanel = &PanelVictoria(e, blanco, nivel, options.victoryScene);
     parts.lostPanel = &PanelDerrota(e, blanco, nivel, options.lostScene);

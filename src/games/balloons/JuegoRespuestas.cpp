@@ -180,11 +180,6 @@ void JuegoRespuestas::PartidaPerdida() {
     if (_mm) _mm->PlayDerrota();
 }
 
-void JuegoRespuestas::PonerTexto(const std::string& ruta, const std::string& texto) {
-    if (rt::Transform* t = transform().Find(ruta))
-        if (auto* etiqueta = t->gameObject().GetComponent<rt::TextMesh>()) etiqueta->SetText(texto);
-}
-
 void JuegoRespuestas::PartidaTerminada() {
     if (_terminada) return;  // the stars are given once
     _terminada = true;
@@ -193,14 +188,9 @@ void JuegoRespuestas::PartidaTerminada() {
     if (_mm) _mm->PlayVictory();
     if (_animator) _animator->SetTrigger("BienTotal");
 
-    const int segundos = SegundosJugados();
-    const std::string dosCifras = std::to_string(segundos % 60);
-    PonerTexto("BienTotal/Panel/Minutos", std::to_string(segundos / 60));
-    PonerTexto("BienTotal/Panel/Segundos", dosCifras.size() < 2 ? "0" + dosCifras : dosCifras);
-
     const int estrellas = 2 * (VidasRestantes() + _nivel);
-    Analitica("Gana", segundos, estrellas);
-    PonerTexto("BienTotal/Panel/NumeroEstrellas", std::to_string(estrellas));
+    EscribirTiempoYEstrellas(time().time() - _tiempoInicial, estrellas);
+    Analitica("Gana", SegundosJugados(), estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 2;

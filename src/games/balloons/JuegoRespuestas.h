@@ -140,7 +140,6 @@ class JuegoRespuestas : public LevelManager {
     void ManejarToques();
     void TocarPantalla(rt::Vec2 pantalla);
     void Ayudar();
-    void PonerTexto(const std::string& ruta, const std::string& texto);
 
     std::string _prueba;
     bool _ejercicioAbierto = false;
