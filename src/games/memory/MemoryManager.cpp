@@ -18,17 +18,11 @@
 #include "platform/Log.h"
 #include "platform/Physics3D.h"
 #include "platform/SceneManager.h"
-#include "platform/TextMesh.h"
 #include "platform/Time.h"
 
 namespace tiko {
 
 namespace {
-
-void Texto(rt::Engine& e, const char* nombre, const std::string& texto) {
-    if (rt::GameObject* o = e.Find(nombre))
-        if (auto* t = o->GetComponent<rt::TextMesh>()) t->SetText(texto);
-}
 
 bool Contiene(const std::array<int, MemoryManager::kCartasMenu>& resultados, int r) {
     return std::find(resultados.begin(), resultados.end(), r) != resultados.end();
@@ -447,14 +441,9 @@ void MemoryManager::PartidaTerminada() {
     if (DatosJuego::GetDificultad("memory", 0, nivel, 0) == 0) DatosJuego::SetDificultad("memory", 0, nivel, 1);
 
     const float t = time().time() - _tiempoInicial;
-    const int m = static_cast<int>(std::floor(t / 60.f));
-    const int s = static_cast<int>(std::floor(t - 60.f * static_cast<float>(m)));
-    Texto(engine(), "Minutos", std::to_string(m));
-    Texto(engine(), "Segundos", (s <= 9 ? "0" : "") + std::to_string(s));
-
     const int estrellas = Estrellas(t, _numeroPiezas);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    Texto(engine(), "NumeroEstrellas", std::to_string(estrellas));
+    EscribirTiempoYEstrellas(t, estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 0;
