@@ -25,7 +25,7 @@ class Application {
     bool OpenLink(const std::string& name);
     const std::vector<std::string>& openedLinks() const { return opened_; }
 
-    // Language tags of the device in order of preference; --lang puts its code first.
+    // Language tags of the device in order of preference; an overriding language comes first.
     std::vector<std::string> PreferredLocales() const;
     void OverrideLanguage(std::string code) { languageOverride_ = std::move(code); }
 

@@ -46,9 +46,9 @@ void AlbumStandInGameButton::Start() {
 bool AlbumStandInGameButton::ProcesarPulsacion() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return true;
-    gm->SetTemaColeccion(engine().assets().GetSprite("sticker_" + cromo));
+    gm->SetTemaColeccion(assets().GetSprite("sticker_" + cromo));
     gm->OrdenJuego = -1;
-    engine().scenes().LoadScene(escena);
+    scenes().LoadScene(escena);
     return true;
 }
 

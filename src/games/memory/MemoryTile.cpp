@@ -5,7 +5,7 @@
 #include "core/MusicManager.h"
 #include "games/memory/MemoryManager.h"
 #include "platform/Animator.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"

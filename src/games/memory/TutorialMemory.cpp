@@ -4,7 +4,7 @@
 #include "games/memory/MemoryManager.h"
 #include "games/memory/MemoryTile.h"
 #include "platform/Animator.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 
 namespace tiko {

@@ -67,7 +67,7 @@ void DidacticoManager::Start() {
     if (!engine().Find("GameManager")) {
         // Opened on its own: the game always starts through the logo scene.
         _sinEstado = true;
-        engine().scenes().LoadScene("company");
+        scenes().LoadScene("company");
         return;
     }
     _gm = GameManager::Instance();
@@ -103,7 +103,7 @@ void DidacticoManager::FinSeleccionPiezas(int indice) {
 
 void DidacticoManager::PrepararPuzle() {
     if (_sinEstado || TableroPreparado()) return;
-    _tiempoInicial = engine().time().time();
+    _tiempoInicial = time().time();
     _indiceDimensiones = std::clamp(_indiceDimensiones, 0, kTableros - 1);
     const auto& d = _dimensiones[static_cast<size_t>(_indiceDimensiones)];
     _cortesH = d[0];
@@ -115,8 +115,7 @@ void DidacticoManager::PrepararPuzle() {
     for (const VarianteSO& v : _categoria.Variantes) {
         std::shared_ptr<rt::Texture> t = v.Imagen ? v.Imagen->texture() : nullptr;
         if (t && t->worldSize().x > 0 && t->worldSize().y > 0)
-            t = engine().assets().GetScaledTexture(
-                t, {TamanoTablero / t->worldSize().x, TamanoTablero / t->worldSize().y});
+            t = assets().GetScaledTexture(t, {TamanoTablero / t->worldSize().x, TamanoTablero / t->worldSize().y});
         _texturas.push_back(t);
     }
     for (TileController* tile : Tiles)
@@ -181,7 +180,7 @@ void DidacticoManager::Tocar(rt::Vec2 pantalla) {
 
 void DidacticoManager::Update() {
     if (_sinEstado) return;
-    const rt::Input& input = engine().input();
+    const rt::Input& input = this->input();
     if (input.GetMouseButtonDown()) Tocar(input.mousePosition());
     for (const rt::Touch& t : input.touches())
         if (t.phase == rt::TouchPhase::Began) Tocar(t.position);
@@ -192,7 +191,7 @@ void DidacticoManager::Update() {
 void DidacticoManager::PartidaTerminada() {
     LevelManager::PartidaTerminada();
     if (_mm) _mm->PlayVictory();
-    const float t = engine().time().time() - _tiempoInicial;
+    const float t = time().time() - _tiempoInicial;
 
     const int estrellas = EstrellasPorTiempo(t, _piezasPuzzle);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);

@@ -32,9 +32,9 @@ void JugadorAutomaticoRompecabezas::Update() {
         _espera = pausa;
         return;
     }
-    if (engine().time().timeSinceLevelLoad() < esperaInicial) return;
+    if (time().timeSinceLevelLoad() < esperaInicial) return;
     if (_espera > 0) {
-        _espera -= engine().time().deltaTime();
+        _espera -= time().deltaTime();
         return;
     }
 

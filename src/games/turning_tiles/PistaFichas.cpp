@@ -6,7 +6,7 @@
 #include "core/MusicManager.h"
 #include "games/turning_tiles/DidacticoManager.h"
 #include "games/turning_tiles/TileController.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 
@@ -51,7 +51,7 @@ void PistaFichas::Update() {
         _sinAvance = esperaInactividad - esperaInicial;
         _correctas = m->PiezasCorrectas();
     }
-    const float dt = engine().time().deltaTime();
+    const float dt = time().deltaTime();
     if (m->PiezasCorrectas() > _correctas) _sinAvance = 0;
     _correctas = m->PiezasCorrectas();
     // A turning tile means the child is at it: the hint makes way.

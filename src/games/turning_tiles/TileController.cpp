@@ -71,7 +71,7 @@ void TileController::Start() {
     if (_anguloSorteado) return;
     _anguloSorteado = true;
     // A quarter, a half or three quarters away from side 0: never already right.
-    _anguloActual = kCuarto * static_cast<float>(engine().random().Range(1, kCaras));
+    _anguloActual = kCuarto * static_cast<float>(random().Range(1, kCaras));
     _anguloObjetivo = _anguloActual;
     AplicarGiro();
 }
@@ -118,7 +118,7 @@ void TileController::AplicarGiro() {
 
 void TileController::Update() {
     if (!_girando) return;
-    _anguloActual = rt::MoveTowards(_anguloActual, _anguloObjetivo, VelocidadGiro * engine().time().deltaTime());
+    _anguloActual = rt::MoveTowards(_anguloActual, _anguloObjetivo, VelocidadGiro * time().deltaTime());
     if (_anguloActual < _anguloObjetivo) {
         AplicarGiro();
         return;

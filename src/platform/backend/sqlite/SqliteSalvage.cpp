@@ -218,7 +218,7 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
     if (!fs::is_regular_file(path, error)) return {};
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const fs::path copy = fs::temp_directory_path(error) / ("tiko-salvage-" + std::to_string(::getpid()) + ".sqlite3");
+    const fs::path copy = fs::temp_directory_path(error) / ("store-salvage-" + std::to_string(::getpid()) + ".sqlite3");
     auto readCopy = [&copy](const std::string& content) {
         {
             std::ofstream out(copy, std::ios::binary | std::ios::trunc);
