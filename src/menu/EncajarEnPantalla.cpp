@@ -28,11 +28,13 @@ void EncajarEnPantalla::Aplicar() {
         _escalaVista = true;
         _escalaDibujada = transform().localScale();
     }
-    const float f = Factor(camara->visibleWidth());
-    rt::Vec3 escala = _escalaDibujada;
-    escala.x *= f;
-    if (modo == Modo::Encajar) escala.y *= f;
-    transform().SetLocalScale(escala);
+    if (Ancho > 0) {
+        const float f = Factor(camara->visibleWidth());
+        rt::Vec3 escala = _escalaDibujada;
+        escala.x *= f;
+        if (modo == Modo::Encajar) escala.y *= f;
+        transform().SetLocalScale(escala);
+    }
     if (Centro) {
         rt::Vec3 p = transform().position();
         p.x = Centro->position().x;

@@ -3,7 +3,8 @@
 // covering screens wider than it (a sky on 21:9): before its first frame and again whenever the screen
 // changes shape, it scales its object from the scale it was drawn at. A panel is shrunk evenly, never
 // grown; a backdrop is only stretched sideways, never shrunk. With `Centro` the object also stays
-// centred on that object's x (a panel that hangs from a button at the edge).
+// centred on that object's x (a panel that hangs from a button at the edge); with no width it is only
+// centred, and its scale is left to its animations.
 
 #include "platform/Component.h"
 #include "platform/Math.h"

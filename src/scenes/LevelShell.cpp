@@ -10,14 +10,12 @@
 #include "core/Capas.h"
 #include "core/Fundido.h"
 #include "core/InputManager.h"
-#include "core/Localizator.h"
 #include "core/MuestraResultado.h"
 #include "core/Vida.h"
 #include "core/Vidas.h"
-#include "menu/AjusteBorde.h"
+#include "menu/AlinearHUD.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
-#include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
@@ -29,16 +27,19 @@ using namespace rt;
 
 namespace {
 
-using I = Interpolation;
+using kit::Hold;
+using kit::P;
+using kit::Smooth;
 
 // Layout, in world units of a 16 x 9 view.
-constexpr Vec3 kPosBotonPausa{7.0f, 3.6f, 0};
-constexpr Vec3 kPosVidas{-6.9f, 3.75f, 0};
-constexpr float kFueraDePantalla = 11.f;  // a panel waits above the view
+constexpr Vec3 kPosBotonPausa{7.0f, 3.6f, 0};  // 1 unit from the right edge
+constexpr Vec3 kPosVidas{-6.9f, 3.75f, 0};     // 1.1 units from the left edge
+constexpr float kFueraDePantalla = 11.f;       // a panel waits above the view
 constexpr float kOpacidadVelo = 0.55f;
 constexpr const char* kCapaVentanas = "Encima";
 constexpr const char* kCapaHud = "UI";
 const Color kColorTransicion = Color::Hex("#bde0fe");
+const Color kOscuro = Color::Hex(kit::kOutline);
 
 // A plain white square to tint: the dimming veil behind windows.
 SpriteRef SpriteBlanco(Engine& e) {
@@ -47,81 +48,82 @@ SpriteRef SpriteBlanco(Engine& e) {
     return Sprite::FromTexture(e.assets().CreateTexture("blanco", img, {1, 1}), "blanco");
 }
 
-GameObject& Etiqueta(Engine& e, const std::string& name, const std::string& text, Vec3 pos, float size,
-                     Transform* parent, Color color = Color::Hex(kit::kOutline), bool traducir = false,
-                     int order = 10) {
-    GameObject& o = kit::positional::Label(e, name, text, pos, size, parent, color, kCapaVentanas, order);
-    if (traducir) o.AddComponent<Localizator>();
-    return o;
-}
-
-// Light text on a strong colour keeps a dark outline.
-GameObject& Titulo(Engine& e, const std::string& name, const std::string& key, Vec3 pos, float size,
-                   Transform* parent) {
-    GameObject& o = Etiqueta(e, name, key, pos, size, parent, Color::White(), true, 12);
-    auto* t = o.GetComponent<TextMesh>();
-    t->outlineColor = Color::Hex(kit::kOutline);
-    t->outlineWidth = 0.06f;
-    return o;
-}
-
-template <class B>
-B& Boton(Engine& e, const std::string& name, const std::string& picture, Vec3 pos, float scale, Transform* parent,
-         const std::string& capa = kCapaVentanas, int order = 5) {
-    GameObject& o = kit::positional::Sprite(e, name, picture, pos, scale, parent, capa, order);
+// The dim veil behind a window, wide and tall enough for any screen: it also keeps taps from the game
+// beneath while the window is up.
+GameObject& Velo(Engine& e, const SpriteRef& blanco, GameObject& parent) {
+    GameObject& o = kit::Sprite(e, {.name = "Velo",
+                                    .sprite = blanco,
+                                    .scale = {40, 40},
+                                    .layer = kCapaVentanas,
+                                    .order = 0,
+                                    .parent = &parent,
+                                    .color = kOscuro.WithAlpha(0)});
     o.SetLayer(Capas::Botones);
-    kit::positional::CircleArea(o, 0.7f);  // 1.4 units of the picture: at least 1.2 world units on screen
-    return o.AddComponent<B>();
-}
-
-// The dim veil behind a window: it also keeps taps from the game beneath while the window is up.
-GameObject& Velo(Engine& e, const SpriteRef& blanco, Transform* parent) {
-    GameObject& o = kit::positional::Empty(e, "Velo", {0, 0, 0}, parent);
-    o.transform().SetLocalScale({26, 15, 1});
-    auto& sr = o.AddComponent<SpriteRenderer>();
-    sr.sprite = blanco;
-    sr.color = Color::Hex(kit::kOutline).WithAlpha(0);
-    sr.sortingLayer = kCapaVentanas;
-    sr.sortingOrder = 0;
-    o.SetLayer(Capas::Botones);
-    kit::positional::BoxArea(o, {1, 1}).SetEnabled(false);
+    kit::BoxArea(o, {.enabled = false});
     o.AddComponent<BotonSumar>()._entrada = "";  // handles every tap, does nothing
     return o;
 }
 
-void Aparecer(AnimationClip& c, const std::string& path, float at, float scale) {
-    c.Key(path, Property::ScaleXY,
-          {{0, 0, I::Constant}, {at, 0, I::Smooth}, {at + 0.15f, scale * 1.25f, I::Smooth}, {at + 0.3f, scale}});
+// A piece of an end panel pops in at `at` to its scale.
+std::vector<kit::Key> Aparecer(const std::string& path, float at, float scale) {
+    return {
+        {0, path, P::ScaleXY, 0, Hold},
+        {at, path, P::ScaleXY, 0, Smooth},
+        {at + 0.15f, path, P::ScaleXY, scale * 1.25f, Smooth},
+        {at + 0.3f, path, P::ScaleXY, scale},
+    };
 }
 
-// A panel slides down from above the view over its dimming veil; the pause button goes meanwhile.
-void EntrarPanel(AnimationClip& c, const std::string& grupo, float destinoY) {
-    c.Key(grupo + "/Velo", Property::ColorA, {{0, 0}, {0.3f, kOpacidadVelo}});
-    c.Key(grupo + "/Velo", Property::ColliderEnabled, {{0, 1, I::Constant}});
-    c.Key("BotonPausa", Property::Active, {{0, 0, I::Constant}});
-    // A game that ends while it is still fading in shows its panel at once.
-    c.KeyFloat("Transicion", "Alpha", {{0, 0, I::Constant}});
-    c.Key(grupo + "/Panel", Property::PositionY,
-          {{0, kFueraDePantalla, I::Smooth}, {0.45f, destinoY - 0.25f, I::Smooth}, {0.6f, destinoY}});
+// A panel slides down from above the view over its dimming veil; the pause button goes meanwhile, and a
+// game that ends while it is still fading in shows its panel at once. Until then the panel's group is
+// folded to nothing, so a tall screen, which sees far above the 16 x 9 view, does not show it waiting.
+std::vector<kit::Key> EntrarPanel(const std::string& grupo, float destinoY) {
+    return {
+        {0, grupo, P::ScaleXY, 1, Hold},
+        {0, grupo + "/Velo", P::ColorA, 0},
+        {0.3f, grupo + "/Velo", P::ColorA, kOpacidadVelo},
+        {0, grupo + "/Velo", P::ColliderEnabled, 1, Hold},
+        {0, "BotonPausa", P::Active, 0, Hold},
+        {0, "Transicion", P::Float, 0, Hold, "Alpha"},
+        {0, grupo + "/Panel", P::PositionY, kFueraDePantalla, Smooth},
+        {0.45f, grupo + "/Panel", P::PositionY, destinoY - 0.25f, Smooth},
+        {0.6f, grupo + "/Panel", P::PositionY, destinoY},
+    };
 }
 
 // ------------------------------------------------------------------ pause window
 
 ControllerPtr ControladorVentana() {
-    auto abriendo = AnimationClip::Make("VentanaAbrir", 0.35f);
-    abriendo->Key("Panel", Property::Active, {{0, 1, I::Constant}});
-    abriendo->Key("Panel", Property::ScaleXY, {{0, 0.4f, I::Smooth}, {0.22f, 1.06f, I::Smooth}, {0.35f, 1}});
-    abriendo->Key("Velo", Property::ColorA, {{0, 0}, {0.25f, kOpacidadVelo}});
-    abriendo->Key("Velo", Property::ColliderEnabled, {{0, 1, I::Constant}});
-    auto cerrando = AnimationClip::Make("VentanaCerrar", 0.25f);
-    cerrando->Key("Panel", Property::ScaleXY, {{0, 1, I::Smooth}, {0.2f, 0.3f}});
-    cerrando->Key("Panel", Property::Active, {{0, 1, I::Constant}, {0.2f, 0, I::Constant}});
-    cerrando->Key("Velo", Property::ColorA, {{0, kOpacidadVelo}, {0.25f, 0}});
-    cerrando->Key("Velo", Property::ColliderEnabled, {{0, 1, I::Constant}, {0.25f, 0, I::Constant}});
-    auto cerrada = AnimationClip::Make("VentanaCerrada", 0.1f);
-    cerrada->Key("Panel", Property::Active, {{0, 0, I::Constant}});
-    cerrada->Key("Velo", Property::ColorA, {{0, 0, I::Constant}});
-    cerrada->Key("Velo", Property::ColliderEnabled, {{0, 0, I::Constant}});
+    auto abriendo = kit::Clip({.name = "VentanaAbrir",
+                               .length = 0.35f,
+                               .keys = {
+                                   {0, "Panel", P::Active, 1, Hold},
+                                   {0, "Panel", P::ScaleXY, 0.4f, Smooth},
+                                   {0.22f, "Panel", P::ScaleXY, 1.06f, Smooth},
+                                   {0.35f, "Panel", P::ScaleXY, 1},
+                                   {0, "Velo", P::ColorA, 0},
+                                   {0.25f, "Velo", P::ColorA, kOpacidadVelo},
+                                   {0, "Velo", P::ColliderEnabled, 1, Hold},
+                               }});
+    auto cerrando = kit::Clip({.name = "VentanaCerrar",
+                               .length = 0.25f,
+                               .keys = {
+                                   {0, "Panel", P::ScaleXY, 1, Smooth},
+                                   {0.2f, "Panel", P::ScaleXY, 0.3f},
+                                   {0, "Panel", P::Active, 1, Hold},
+                                   {0.2f, "Panel", P::Active, 0, Hold},
+                                   {0, "Velo", P::ColorA, kOpacidadVelo},
+                                   {0.25f, "Velo", P::ColorA, 0},
+                                   {0, "Velo", P::ColliderEnabled, 1, Hold},
+                                   {0.25f, "Velo", P::ColliderEnabled, 0, Hold},
+                               }});
+    auto cerrada = kit::Clip({.name = "VentanaCerrada",
+                              .length = 0.1f,
+                              .keys = {
+                                  {0, "Panel", P::Active, 0, Hold},
+                                  {0, "Velo", P::ColorA, 0, Hold},
+                                  {0, "Velo", P::ColliderEnabled, 0, Hold},
+                              }});
 
     auto c = std::make_shared<AnimatorController>();
     c->Param("Pausa", ParameterType::Bool);
@@ -134,79 +136,190 @@ ControllerPtr ControladorVentana() {
 }
 
 GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& quitScene) {
-    GameObject& ventana = kit::positional::Empty(e, "VentanaPausa");
-    auto& anim = ventana.AddComponent<Animator>();
-    anim.controller = ControladorVentana();
+    GameObject& ventana = kit::Empty(e, {.name = "VentanaPausa"});
     // It opens while the game's clock is being stopped, and closes before it runs again.
-    anim.updateMode = Animator::UpdateMode::UnscaledTime;
-    Transform* raiz = &ventana.transform();
+    kit::Animate(ventana, {.controller = ControladorVentana(), .unscaledTime = true});
 
-    Velo(e, blanco, raiz);
-    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_pause", {0, 0.2f, 0}, 1.f, raiz, kCapaVentanas, 1);
-    Transform* p = &panel.transform();
-    Titulo(e, "TituloPausa", "Pausa", {0, 1.9f, 0}, 0.6f, p);
-    Boton<BotonPausa>(e, "BotonContinuar", "button_resume", {-1.5f, -0.35f, 0}, 1.5f, p).Pausar = false;
-    Boton<BotonAbandonar>(e, "BotonSalir", "button_home", {1.5f, -0.35f, 0}, 1.5f, p)._escena = quitScene;
-    Etiqueta(e, "TextoContinuar", "Continuar", {-1.5f, -1.72f, 0}, 0.42f, p, Color::Hex(kit::kOutline), true);
-    Etiqueta(e, "TextoSalir", "Salir", {1.5f, -1.72f, 0}, 0.42f, p, Color::Hex(kit::kOutline), true);
+    Velo(e, blanco, ventana);
+    GameObject& panel = kit::Sprite(e, {.name = "Panel",
+                                        .picture = "panel_pause",
+                                        .position = {0, 0.2f},
+                                        .layer = kCapaVentanas,
+                                        .order = 1,
+                                        .parent = &ventana});
+    kit::Label(e, {.name = "TituloPausa",
+                   .key = "Pausa",
+                   .position = {0, 1.9f},
+                   .layer = kCapaVentanas,
+                   .order = 12,
+                   .parent = &panel,
+                   .color = Color::White(),
+                   .outlineWidth = 0.06f});
+    kit::Button<BotonPausa>(e, {.name = "BotonContinuar",
+                                .picture = "button_resume",
+                                .position = {-1.5f, -0.35f},
+                                .scale = 1.5f,
+                                .layer = kCapaVentanas,
+                                .parent = &panel})
+        .Pausar = false;
+    kit::Button<BotonAbandonar>(e, {.name = "BotonSalir",
+                                    .picture = "button_home",
+                                    .position = {1.5f, -0.35f},
+                                    .scale = 1.5f,
+                                    .layer = kCapaVentanas,
+                                    .parent = &panel})
+        ._escena = quitScene;
+    struct Texto {
+        const char* nombre;
+        const char* clave;
+        float x;
+    };
+    for (const Texto& t : {Texto{"TextoContinuar", "Continuar", -1.5f}, Texto{"TextoSalir", "Salir", 1.5f}})
+        kit::Label(e, {.name = t.nombre,
+                       .key = t.clave,
+                       .position = {t.x, -1.72f},
+                       .size = 0.42f,
+                       .layer = kCapaVentanas,
+                       .parent = &panel});
     panel.SetActive(false);
     return ventana;
 }
 
 // ------------------------------------------------------------------ end panels
 
-GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
-    GameObject& grupo = kit::positional::Empty(e, "BienTotal", {}, nivel);
-    Velo(e, blanco, &grupo.transform());
-    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_win", {0, kFueraDePantalla, 0}, 1.f,
-                                                &grupo.transform(), kCapaVentanas, 1);
-    Transform* p = &panel.transform();
-    Titulo(e, "TituloVictoria", "¡Muy bien!", {0, 2.18f, 0}, 0.6f, p);
-    const Vec3 huecos[3] = {{-1.5f, 0.85f, 0}, {0, 1.03f, 0}, {1.5f, 0.85f, 0}};
+GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel, const std::string& escena) {
+    GameObject& grupo = kit::Empty(e, {.name = "BienTotal", .scale = 0, .parent = &nivel});
+    Velo(e, blanco, grupo);
+    GameObject& panel = kit::Sprite(e, {.name = "Panel",
+                                        .picture = "panel_win",
+                                        .position = {0, kFueraDePantalla},
+                                        .layer = kCapaVentanas,
+                                        .order = 1,
+                                        .parent = &grupo});
+    kit::Label(e, {.name = "TituloVictoria",
+                   .key = "¡Muy bien!",
+                   .position = {0, 2.18f},
+                   .layer = kCapaVentanas,
+                   .order = 12,
+                   .parent = &panel,
+                   .color = Color::White(),
+                   .outlineWidth = 0.06f});
+    // Three stars pop into their places as the panel lands (the middle one higher and bigger).
+    const Vec3 huecos[3] = {{-1.5f, 0.85f}, {0, 1.03f}, {1.5f, 0.85f}};
     for (int i = 0; i < 3; ++i)
-        kit::positional::Sprite(e, "Estrella" + std::to_string(i + 1), "star", huecos[i], 0.f, p, kCapaVentanas, 3);
-    Etiqueta(e, "TextoTiempo", "Tiempo", {-1.05f, -0.56f, 0}, 0.5f, p, Color::Hex(kit::kOutline), true);
-    Etiqueta(e, "Minutos", "0", {0.82f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
-    Etiqueta(e, "DosPuntos", ":", {0.95f, -0.5f, 0}, 0.8f, p);
-    Etiqueta(e, "Segundos", "00", {1.08f, -0.56f, 0}, 0.8f, p).GetComponent<TextMesh>()->anchor =
-        TextAnchor::MiddleLeft;
-    kit::positional::Sprite(e, "IconoEstrella", "star", {-0.6f, -1.72f, 0}, 0.75f, p, kCapaVentanas, 3);
-    Etiqueta(e, "NumeroEstrellas", "0", {0.35f, -1.72f, 0}, 0.8f, p);
-    auto& boton = Boton<BotonVictoria>(e, "BotonVictoria", "button_play", {0, -3.f, 0}, 0.f, p);
-    boton._escena = escena;
+        kit::Sprite(e, {.name = "Estrella" + std::to_string(i + 1),
+                        .picture = "star",
+                        .position = huecos[i],
+                        .scale = 0,
+                        .layer = kCapaVentanas,
+                        .order = 3,
+                        .parent = &panel});
+    // The time played, "m:ss", and the stars won.
+    struct Texto {
+        const char* nombre;
+        const char* texto;
+        const char* clave;
+        Vec3 posicion;
+        float tamano;
+        TextAnchor ancla;
+    };
+    const Texto textos[] = {
+        {"TextoTiempo", "", "Tiempo", {-1.05f, -0.56f}, 0.5f, TextAnchor::MiddleCenter},
+        {"Minutos", "0", "", {0.82f, -0.56f}, 0.8f, TextAnchor::MiddleRight},
+        {"DosPuntos", ":", "", {0.95f, -0.5f}, 0.8f, TextAnchor::MiddleCenter},
+        {"Segundos", "00", "", {1.08f, -0.56f}, 0.8f, TextAnchor::MiddleLeft},
+        {"NumeroEstrellas", "0", "", {0.35f, -1.72f}, 0.8f, TextAnchor::MiddleCenter},
+    };
+    for (const Texto& t : textos)
+        kit::Label(e, {.name = t.nombre,
+                       .text = t.texto,
+                       .key = t.clave,
+                       .position = t.posicion,
+                       .size = t.tamano,
+                       .layer = kCapaVentanas,
+                       .parent = &panel,
+                       .anchor = t.ancla});
+    kit::Sprite(e, {.name = "IconoEstrella",
+                    .picture = "star",
+                    .position = {-0.6f, -1.72f},
+                    .scale = 0.75f,
+                    .layer = kCapaVentanas,
+                    .order = 3,
+                    .parent = &panel});
+    kit::Button<BotonVictoria>(e, {.name = "BotonVictoria",
+                                   .picture = "button_play",
+                                   .position = {0, -3.f},
+                                   .scale = 0,
+                                   .layer = kCapaVentanas,
+                                   .parent = &panel})
+        ._escena = escena;
     return grupo;
 }
 
-GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, Transform* nivel, const std::string& escena) {
-    GameObject& grupo = kit::positional::Empty(e, "PartidaPerdida", {}, nivel);
-    Velo(e, blanco, &grupo.transform());
-    GameObject& panel = kit::positional::Sprite(e, "Panel", "panel_lose", {0, kFueraDePantalla, 0}, 1.f,
-                                                &grupo.transform(), kCapaVentanas, 1);
-    Transform* p = &panel.transform();
-    Etiqueta(e, "TituloDerrota", "¡Casi!", {0, 0.14f, 0}, 0.8f, p, Color::Hex(kit::kOutline), true);
+GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, const std::string& escena) {
+    GameObject& grupo = kit::Empty(e, {.name = "PartidaPerdida", .scale = 0, .parent = &nivel});
+    Velo(e, blanco, grupo);
+    GameObject& panel = kit::Sprite(e, {.name = "Panel",
+                                        .picture = "panel_lose",
+                                        .position = {0, kFueraDePantalla},
+                                        .layer = kCapaVentanas,
+                                        .order = 1,
+                                        .parent = &grupo});
+    kit::Label(e, {.name = "TituloDerrota",
+                   .key = "¡Casi!",
+                   .position = {0, 0.14f},
+                   .size = 0.8f,
+                   .layer = kCapaVentanas,
+                   .parent = &panel});
     for (int i = 0; i < 3; ++i)
-        kit::positional::Sprite(e, "Corazon" + std::to_string(i + 1), "life",
-                                {-0.9f + 0.9f * static_cast<float>(i), -1.12f, 0}, 0.9f, p, kCapaVentanas, 3);
-    kit::positional::Sprite(e, "Tiko", "tiko_wave", {-3.2f, -1.75f, 0}, 0.f, p, kCapaVentanas, 4);
-    Boton<BotonVolver>(e, "BotonVolver", "button_home", {0, -3.f, 0}, 0.f, p)._escena = escena;
+        kit::Sprite(e, {.name = "Corazon" + std::to_string(i + 1),
+                        .picture = "life",
+                        .position = kit::Cell({.columns = 3, .origin = {-0.9f, -1.12f}, .step = {0.9f, 0}}, i),
+                        .scale = 0.9f,
+                        .layer = kCapaVentanas,
+                        .order = 3,
+                        .parent = &panel});
+    kit::Sprite(e, {.name = "Tiko",
+                    .picture = "tiko_wave",
+                    .position = {-3.2f, -1.75f},
+                    .scale = 0,
+                    .layer = kCapaVentanas,
+                    .order = 4,
+                    .parent = &panel});
+    kit::Button<BotonVolver>(e, {.name = "BotonVolver",
+                                 .picture = "button_home",
+                                 .position = {0, -3.f},
+                                 .scale = 0,
+                                 .layer = kCapaVentanas,
+                                 .parent = &panel})
+        ._escena = escena;
     return grupo;
 }
 
-GameObject& Transicion(Engine& e, Transform* nivel) {
-    GameObject& o = kit::positional::Empty(e, "Transicion", {}, nivel);
+GameObject& Transicion(Engine& e, GameObject& nivel) {
+    GameObject& o = kit::Empty(e, {.name = "Transicion", .parent = &nivel});
     auto& f = o.AddComponent<Fundido>();
     f.FadeColor = kColorTransicion;
     f.Alpha = 1.f;  // the level opens out of the colour the previous scene left on screen
     return o;
 }
 
-GameObject& BotonPausaNivel(Engine& e, Transform* nivel) {
-    auto& b = Boton<BotonPausa>(e, "BotonPausa", "button_pause", kPosBotonPausa, 1.2f, nivel, kCapaHud, 5);
+// The HUD of a game scene, whose camera stays at x = 0, keeps to the screen's edges.
+void AlHUD(GameObject& o, bool izquierda, float distancia) {
+    auto& a = o.AddComponent<AlinearHUD>();
+    a.Izquierda = izquierda;
+    a.Distancia = distancia;
+}
+
+GameObject& BotonPausaNivel(Engine& e, GameObject& nivel) {
+    auto& b = kit::Button<BotonPausa>(e, {.name = "BotonPausa",
+                                          .picture = "button_pause",
+                                          .position = kPosBotonPausa,
+                                          .scale = 1.2f,
+                                          .layer = kCapaHud,
+                                          .parent = &nivel});
     b.Pausar = true;
-    // It keeps its distance to the right edge on every screen shape.
-    auto& borde = b.gameObject().AddComponent<AjusteBorde>();
-    borde._lado = AjusteBorde::Lado::derecho;
-    borde._distancia = 8.f - kPosBotonPausa.x;
+    AlHUD(b.gameObject(), false, 8.f - kPosBotonPausa.x);
     return b.gameObject();
 }
 
@@ -222,27 +335,40 @@ int AddLevelShellStates(AnimatorController& c) {
     c.layers.push_back({});
     c.layers.back().name = kLevelShellLayer;
 
-    auto entrada = AnimationClip::Make("NivelEntrada", 0.45f);
-    entrada->KeyFloat("Transicion", "Alpha", {{0, 1, I::Smooth}, {0.45f, 0}});
-
-    auto victoria = AnimationClip::Make("NivelBienTotal", 1.7f);
-    EntrarPanel(*victoria, "BienTotal", 0.45f);
-    const char* estrellas[3] = {"BienTotal/Panel/Estrella1", "BienTotal/Panel/Estrella2", "BienTotal/Panel/Estrella3"};
-    const float escalas[3] = {0.95f, 1.2f, 0.95f};
-    for (int i = 0; i < 3; ++i) {
-        const float at = 0.7f + 0.25f * static_cast<float>(i);
-        Aparecer(*victoria, estrellas[i], at, escalas[i]);
-        victoria->Event(at + 0.05f, "SonarEfecto", EventArg{"Estrella", 1.f, 0});
-    }
-    Aparecer(*victoria, "BienTotal/Panel/BotonVictoria", 1.35f, 1.3f);
-
-    auto derrota = AnimationClip::Make("NivelPartidaPerdida", 1.2f);
-    EntrarPanel(*derrota, "PartidaPerdida", 0.35f);
-    Aparecer(*derrota, "PartidaPerdida/Panel/Tiko", 0.55f, 0.9f);
-    Aparecer(*derrota, "PartidaPerdida/Panel/BotonVolver", 0.85f, 1.3f);
-
-    auto salida = AnimationClip::Make("NivelIrAEscena", 0.8f);
-    salida->KeyFloat("Transicion", "Alpha", {{0, 0, I::Smooth}, {0.8f, 1}});
+    auto entrada = kit::Clip({.name = "NivelEntrada",
+                              .length = 0.45f,
+                              .keys = {
+                                  {0, "Transicion", P::Float, 1, Smooth, "Alpha"},
+                                  {0.45f, "Transicion", P::Float, 0, kit::Linear, "Alpha"},
+                              }});
+    // The stars pop in one after the other, each with its chime, then the play button.
+    auto victoria = kit::Clip({.name = "NivelBienTotal",
+                               .length = 1.7f,
+                               .keys = kit::Rows({
+                                   EntrarPanel("BienTotal", 0.45f),
+                                   Aparecer("BienTotal/Panel/Estrella1", 0.7f, 0.95f),
+                                   Aparecer("BienTotal/Panel/Estrella2", 0.95f, 1.2f),
+                                   Aparecer("BienTotal/Panel/Estrella3", 1.2f, 0.95f),
+                                   Aparecer("BienTotal/Panel/BotonVictoria", 1.35f, 1.3f),
+                               }),
+                               .calls = {
+                                   {0.75f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
+                                   {1.0f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
+                                   {1.25f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
+                               }});
+    auto derrota = kit::Clip({.name = "NivelPartidaPerdida",
+                              .length = 1.2f,
+                              .keys = kit::Rows({
+                                  EntrarPanel("PartidaPerdida", 0.35f),
+                                  Aparecer("PartidaPerdida/Panel/Tiko", 0.55f, 0.9f),
+                                  Aparecer("PartidaPerdida/Panel/BotonVolver", 0.85f, 1.3f),
+                              })});
+    auto salida = kit::Clip({.name = "NivelIrAEscena",
+                             .length = 0.8f,
+                             .keys = {
+                                 {0, "Transicion", P::Float, 0, Smooth, "Alpha"},
+                                 {0.8f, "Transicion", P::Float, 1, kit::Linear, "Alpha"},
+                             }});
 
     c.Param("BienTotal", ParameterType::Trigger);
     c.Param("PartidaPerdida", ParameterType::Trigger);
@@ -262,62 +388,74 @@ int AddLevelShellStates(AnimatorController& c) {
 LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const LevelShellOptions& options) {
     LevelShellParts parts;
     auto* anim = managerObject.GetComponent<Animator>();
-    if (!anim) anim = &managerObject.AddComponent<Animator>();
+    if (!anim) anim = &kit::Animate(managerObject, {});
     auto controlador = anim->controller ? std::make_shared<AnimatorController>(*anim->controller)
                                         : std::make_shared<AnimatorController>();
     AddLevelShellStates(*controlador);
     anim->controller = controlador;
 
     parts.input = e.FindObjectOfType<InputManager>(true);
-    if (!parts.input) parts.input = &kit::positional::Empty(e, "InputManager").AddComponent<InputManager>();
+    if (!parts.input) parts.input = &kit::Empty(e, {.name = "InputManager"}).AddComponent<InputManager>();
 
     const SpriteRef blanco = SpriteBlanco(e);
-    Transform* nivel = &managerObject.transform();
-    parts.pauseButton = &BotonPausaNivel(e, nivel);
+    parts.pauseButton = &BotonPausaNivel(e, managerObject);
     if (options.lives) {
-        parts.lives = &BuildLives(e, kPosVidas, nivel);
-        // The lives keep their distance to the left edge on every screen shape.
-        auto& borde = parts.lives->AddComponent<AjusteBorde>();
-        borde._lado = AjusteBorde::Lado::izquierdo;
-        borde._distancia = kPosVidas.x + 8.f;
+        parts.lives = &BuildLives(e, kPosVidas, &managerObject.transform());
+        AlHUD(*parts.lives, true, 8.f + kPosVidas.x);
     }
     parts.pauseWindow = &VentanaPausa(e, blanco, options.quitScene);
-    parts.victoryPanel = &PanelVictoria(e, blanco, nivel, options.victoryScene);
-    parts.lostPanel = &PanelDerrota(e, blanco, nivel, options.lostScene);
-    parts.transition = &Transicion(e, nivel);
+    parts.victoryPanel = &PanelVictoria(e, blanco, managerObject, options.victoryScene);
+    parts.lostPanel = &PanelDerrota(e, blanco, managerObject, options.lostScene);
+    parts.transition = &Transicion(e, managerObject);
     return parts;
 }
 
 // ------------------------------------------------------------------ lives and result
 
 GameObject& BuildLives(Engine& e, Vec3 position, Transform* parent) {
-    GameObject& grupo = kit::positional::Empty(e, "Vidas", position, parent);
+    GameObject& grupo = kit::Empty(e, {.name = "Vidas", .position = position});
+    if (parent) grupo.transform().SetParent(parent, false);
     auto& vidas = grupo.AddComponent<Vidas>();
     for (int i = 0; i < 3; ++i) {
-        GameObject& icono =
-            kit::positional::Sprite(e, "Vida" + std::to_string(i + 1), "life", {0.95f * static_cast<float>(i), 0, 0},
-                                    1.1f, &grupo.transform(), kCapaHud, 4);
+        GameObject& icono = kit::Sprite(e, {.name = "Vida" + std::to_string(i + 1),
+                                            .picture = "life",
+                                            .position = kit::Cell({.columns = 3, .step = {0.95f, 0}}, i),
+                                            .scale = 1.1f,
+                                            .layer = kCapaHud,
+                                            .order = 4,
+                                            .parent = &grupo});
         vidas._vidas.push_back(&icono.AddComponent<Vida>());
     }
     return grupo;
 }
 
 GameObject& BuildResultDisplay(Engine& e, Vec3 position, Transform* parent) {
-    GameObject& o = kit::positional::Empty(e, "MuestraResultado", position, parent);
-    o.transform().SetLocalScale({0, 0, 1});
-    GameObject& texto =
-        kit::positional::Label(e, "Texto", "", {0, 0, 0}, 1.1f, &o.transform(), Color::White(), "FX", 10);
-    auto* t = texto.GetComponent<TextMesh>();
-    t->outlineColor = Color::Hex(kit::kOutline);
-    t->outlineWidth = 0.08f;
-    kit::positional::Sprite(e, "Tick", "tick", {0, 1.25f, 0}, 1.f, &o.transform(), "FX", 11);
+    GameObject& o = kit::Empty(e, {.name = "MuestraResultado", .position = position, .scale = 0});
+    if (parent) o.transform().SetParent(parent, false);
+    kit::Label(e, {.name = "Texto",
+                   .position = {},
+                   .size = 1.1f,
+                   .layer = "FX",
+                   .parent = &o,
+                   .color = Color::White(),
+                   .outlineWidth = 0.08f});
+    kit::Sprite(e,
+                {.name = "Tick", .picture = "tick", .position = {0, 1.25f}, .layer = "FX", .order = 11, .parent = &o});
 
-    auto oculto = AnimationClip::Make("ResultadoOculto", 0.1f);
-    oculto->Key("", Property::ScaleXY, {{0, 0, I::Constant}});
-    auto aparece = AnimationClip::Make("ResultadoAparece", 0.3f);
-    aparece->Key("", Property::ScaleXY, {{0, 0, I::Smooth}, {0.18f, 1.15f, I::Smooth}, {0.3f, 1}});
-    auto desaparece = AnimationClip::Make("ResultadoDesaparece", 0.2f);
-    desaparece->Key("", Property::ScaleXY, {{0, 1, I::Smooth}, {0.2f, 0}});
+    auto oculto = kit::Clip({.name = "ResultadoOculto", .length = 0.1f, .keys = {{0, "", P::ScaleXY, 0, Hold}}});
+    auto aparece = kit::Clip({.name = "ResultadoAparece",
+                              .length = 0.3f,
+                              .keys = {
+                                  {0, "", P::ScaleXY, 0, Smooth},
+                                  {0.18f, "", P::ScaleXY, 1.15f, Smooth},
+                                  {0.3f, "", P::ScaleXY, 1},
+                              }});
+    auto desaparece = kit::Clip({.name = "ResultadoDesaparece",
+                                 .length = 0.2f,
+                                 .keys = {
+                                     {0, "", P::ScaleXY, 1, Smooth},
+                                     {0.2f, "", P::ScaleXY, 0},
+                                 }});
     auto c = std::make_shared<AnimatorController>();
     c->Param("Visible", ParameterType::Bool);
     c->State("Oculto", oculto).State("Aparece", aparece).State("Desaparece", desaparece);
@@ -325,7 +463,7 @@ GameObject& BuildResultDisplay(Engine& e, Vec3 position, Transform* parent) {
     c->OnBool("Desaparece", "Visible", true, "Aparece");
     c->OnBool("Aparece", "Visible", false, "Desaparece");
     c->AfterClip("Desaparece", "Oculto");
-    o.AddComponent<Animator>().controller = c;
+    kit::Animate(o, {.controller = c});
     o.AddComponent<MuestraResultado>();
     return o;
 }

@@ -22,8 +22,6 @@
 #include "menu/Zoom.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
@@ -36,11 +34,6 @@
 namespace tiko {
 
 using namespace rt;
-
-// The skies stop where the grounds' solid part begins (2.2 units below the centre): drawing sky that the
-// ground covers anyway would cost a blend of a third of the screen every frame.
-constexpr float kCieloAlto = 6.7f / 9.f;
-constexpr float kCieloY = (4.5f - 2.2f) * 0.5f;
 
 // Stage 0 opens with counting; each stage keeps to its theme where the games follow one, and the later
 // stages bring the games that ask more (turning tiles, the metronome, shapes in colour).
@@ -64,8 +57,21 @@ const std::array<JuegoEscenario, 15> kJuegosMenu{{
 
 namespace {
 
+using kit::Edge;
+using kit::Hold;
+using kit::P;
+using kit::Smooth;
+
 constexpr float kPrincipal = MenuManager::kPosicionPrincipal;
 const Color kBlanco = Color::White();
+const Color kOscuro = Color::Hex(kit::kOutline);
+const Color kGris = Color::Hex("#5c677d");
+const Color kOro = Color::Hex("#ffc300");
+
+// The skies stop where the grounds' solid part begins (2.2 units below the centre): drawing sky that the
+// ground covers anyway would cost a blend of a third of the screen every frame.
+constexpr float kCieloAlto = 6.7f / 9.f;
+constexpr float kCieloY = (4.5f - 2.2f) * 0.5f;
 
 struct Escenario {
     const char* nombre;  // picture names: stage_<nombre>_sky, stage_<nombre>_ground
@@ -89,216 +95,357 @@ constexpr Idioma kIdiomas[] = {
     {"ct", "繁體中文", true}, {"ko", "한국어", true},
 };
 
-// A button of the menu on the buttons' layer, sending one entry.
-GameObject& BotonMenu(Engine& e, const std::string& nombre, const std::string& entrada, const std::string& dibujo,
-                      Vec3 pos, float escala, Transform* padre, float radio = 0.7f, const std::string& capa = "UI",
-                      int orden = 5) {
-    GameObject& o = kit::positional::Sprite(e, nombre, dibujo, pos, escala, padre, capa, orden);
-    o.SetLayer(Capas::Botones);
-    o.AddComponent<BotonEntrada>().Entrada = entrada;
-    kit::positional::CircleArea(o, radio);
-    return o;
+// A button of the menu sending one entry.
+GameObject& BotonMenu(Engine& e, const kit::ButtonParams& p, const std::string& entrada, bool inmediato = true) {
+    auto& b = kit::Button<BotonEntrada>(e, p);
+    b.Entrada = entrada;
+    b.Immediate = inmediato;
+    return b.gameObject();
 }
 
-GameObject& Texto(Engine& e, const std::string& nombre, const std::string& clave, Vec3 pos, float tamano,
-                  Transform* padre, const std::string& capa, int orden, Color color = Color::Hex(kit::kOutline),
-                  bool traducir = true) {
-    GameObject& o = kit::positional::Label(e, nombre, clave, pos, tamano, padre, color, capa, orden);
-    if (traducir) o.AddComponent<Localizator>();
-    return o;
-}
-
-// Light text on strong colour keeps an outline.
-void Contorno(GameObject& o, float ancho = 0.05f) {
-    auto* t = o.GetComponent<TextMesh>();
-    t->outlineColor = Color::Hex(kit::kOutline);
-    t->outlineWidth = ancho;
+// A looping animation of an object's own properties: rows of (time, property, value, easing).
+struct Fila {
+    float tiempo;
+    Property propiedad;
+    float valor;
+    Interpolation suave = Smooth;
+};
+Animator& Bucle(GameObject& o, const std::string& nombre, float largo, std::initializer_list<Fila> filas,
+                std::vector<kit::Frame> cuadros = {}) {
+    std::vector<kit::Key> keys;
+    for (const Fila& f : filas) keys.push_back({f.tiempo, "", f.propiedad, f.valor, f.suave});
+    return kit::Animate(
+        o, {.clip = kit::Clip(o.engine(),
+                              {.name = nombre, .length = largo, .loop = true, .keys = keys, .frames = cuadros})});
 }
 
 // A panel that pops open and shrinks away; a closed panel is switched off, so nothing on it can be tapped.
 void ClipsEmergente(AnimatorController& c, const std::string& ruta, const char* oculto, const char* abierto,
                     const char* cerrado) {
-    auto quieto = AnimationClip::Make(oculto, 0.1f);
-    quieto->Key(ruta, Property::Active, {{0, 0, Interpolation::Constant}});
-    quieto->Key(ruta, Property::ScaleXY, {{0, 0}});
-    auto abrir = AnimationClip::Make(abierto, 0.4f);
-    abrir->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}});
-    abrir->Key(ruta, Property::ScaleXY,
-               {{0, 0.2f, Interpolation::Smooth}, {0.25f, 1.05f, Interpolation::Smooth}, {0.4f, 1}});
-    auto cerrar = AnimationClip::Make(cerrado, 0.25f);
-    cerrar->Key(ruta, Property::Active, {{0, 1, Interpolation::Constant}, {0.25f, 0, Interpolation::Constant}});
-    cerrar->Key(ruta, Property::ScaleXY, {{0, 1, Interpolation::Smooth}, {0.25f, 0}});
-    c.State(oculto, quieto).State(abierto, abrir).State(cerrado, cerrar).Default(oculto);
+    c.State(oculto, kit::Clip({.name = oculto,
+                               .length = 0.1f,
+                               .keys =
+                                   {
+                                       {0, ruta, P::Active, 0, Hold},
+                                       {0, ruta, P::ScaleXY, 0},
+                                   }}))
+        .State(abierto, kit::Clip({.name = abierto,
+                                   .length = 0.4f,
+                                   .keys =
+                                       {
+                                           {0, ruta, P::Active, 1, Hold},
+                                           {0, ruta, P::ScaleXY, 0.2f, Smooth},
+                                           {0.25f, ruta, P::ScaleXY, 1.05f, Smooth},
+                                           {0.4f, ruta, P::ScaleXY, 1},
+                                       }}))
+        .State(cerrado, kit::Clip({.name = cerrado,
+                                   .length = 0.25f,
+                                   .keys =
+                                       {
+                                           {0, ruta, P::Active, 1, Hold},
+                                           {0.25f, ruta, P::Active, 0, Hold},
+                                           {0, ruta, P::ScaleXY, 1, Smooth},
+                                           {0.25f, ruta, P::ScaleXY, 0},
+                                       }}))
+        .Default(oculto);
 }
 
-void ClipsPanel(AnimatorController& c, const std::string& ruta) {
-    ClipsEmergente(c, ruta, "Oculto", "Abierto", "Cerrado");
+// ------------------------------------------------------------------ the main screen
+
+// The settings panel: sound, credits and more games, each a button over its label.
+struct Ajuste {
+    const char* boton;
+    const char* entrada;
+    const char* dibujo;
+    const char* texto;
+    const char* clave;
+    float x, yTexto;
+};
+constexpr Ajuste kAjustes[] = {
+    {"BotonAudio", "audio-config", "button_sound_on", "TextoAudio", TextosJuego::AudioActivado, -2.7f, -1.45f},
+    {"BotonCreditos", "creditos-config", "button_credits", "TextoCreditos", TextosJuego::Creditos, 0, -1.3f},
+    {"BotonMasJuegos", "masJuegos-config", "menu_button_more_games", "TextoMasJuegos", TextosJuego::MasJuegos, 2.7f,
+     -1.3f},
+};
+
+void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
+    // Settings, top left; its panel opens over the main screen.
+    GameObject& config = BotonMenu(e,
+                                   {.name = "BotonConfig",
+                                    .picture = "button_settings",
+                                    .position = {-6.75f, 3.45f},
+                                    .parent = &pantalla,
+                                    .edge = Edge::Left,
+                                    .edgeDistance = 1.25f},
+                                   "config");
+    auto c = std::make_shared<AnimatorController>();
+    ClipsEmergente(*c, "PanelConfig", "Oculto", "Abierto", "Cerrado");
+    c->Param("Cambiar", ParameterType::Trigger);
+    for (const char* desde : {"Oculto", "Cerrado"})
+        c->Transition({desde, "Abierto", {{"Cambiar", ConditionMode::If, 0}}});
+    c->Transition({"Abierto", "Cerrado", {{"Cambiar", ConditionMode::If, 0}}});
+    kit::Animate(config, {.controller = c});
+
+    GameObject& panel = kit::Empty(
+        e, {.name = "PanelConfig", .position = {6.75f, -3.85f}, .scale = 0, .parent = &config, .centreOn = &pantalla});
+    kit::Sprite(
+        e, {.name = "FondoConfig", .picture = "menu_panel_settings", .layer = "UI", .order = 20, .parent = &panel});
+    kit::Sprite(e, {.name = "IconoConfig",
+                    .picture = "button_settings",
+                    .position = {0, 2.55f},
+                    .scale = 0.6f,
+                    .layer = "UI",
+                    .order = 22,
+                    .parent = &panel});
+    for (size_t i = 0; i < std::size(kAjustes); ++i) {
+        const Ajuste& a = kAjustes[i];
+        GameObject& boton = BotonMenu(e,
+                                      {.name = a.boton,
+                                       .picture = a.dibujo,
+                                       .position = {a.x, 0.35f},
+                                       .scale = 1.15f,
+                                       .order = 22,
+                                       .parent = &panel},
+                                      a.entrada);
+        GameObject& texto = kit::Label(e, {.name = a.texto,
+                                           .key = a.clave,
+                                           .position = {a.x, a.yTexto},
+                                           .size = 0.42f,
+                                           .layer = "UI",
+                                           .order = 23,
+                                           .parent = &panel,
+                                           .width = 2.5f});
+        if (i == 0) {  // the sound switch shows its state
+            menu._spriteAudio = boton.GetComponent<SpriteRenderer>();
+            menu._textoAudio = texto.GetComponent<TextMesh>();
+        }
+    }
+    BotonMenu(e,
+              {.name = "CerrarConfig",
+               .picture = "button_back",
+               .position = {3.75f, 2.45f},
+               .scale = 0.95f,
+               .order = 24,
+               .parent = &panel},
+              "atras-config");
 }
 
-// ---- the main screen
+void PanelIdiomas(Engine& e, GameObject& pantalla) {
+    // Language, top right: the button shows the flag of the language in use.
+    GameObject& idioma = BotonMenu(e,
+                                   {.name = "BotonIdioma",
+                                    .picture = "flag_es",
+                                    .position = {6.6f, 3.5f},
+                                    .parent = &pantalla,
+                                    .box = {1.75f, 1.3f},
+                                    .edge = Edge::Right,
+                                    .edgeDistance = 1.4f},
+                                   "idioma");
+    auto c = std::make_shared<AnimatorController>();
+    ClipsEmergente(*c, "PanelIdiomas", "Oculto", "Abierto", "Cerrado");
+    c->OnBool("Oculto", "Mostrando", true, "Abierto");
+    c->OnBool("Cerrado", "Mostrando", true, "Abierto");
+    c->OnBool("Abierto", "Mostrando", false, "Cerrado");
+    kit::Animate(idioma, {.controller = c});
 
-void PantallaPrincipal(Engine& e, Transform* raiz, MenuManager& menu) {
-    GameObject& pantalla = kit::positional::Empty(e, "PantallaPrincipal", {kPrincipal, 0, 0}, raiz);
-    Transform* p = &pantalla.transform();
+    // The panel pops open from its own scale; the frame inside it shrinks on screens narrower than it.
+    GameObject& panel = kit::Empty(
+        e, {.name = "PanelIdiomas", .position = {-6.6f, -3.9f}, .scale = 0, .parent = &idioma, .centreOn = &pantalla});
+    GameObject& marco = kit::Empty(e, {.name = "MarcoIdiomas", .parent = &panel, .fitWidth = 14.4f});
+    kit::Sprite(
+        e, {.name = "FondoIdiomas", .picture = "menu_panel_languages", .layer = "UI", .order = 20, .parent = &marco});
+    kit::Label(e, {.name = "TituloIdiomas",
+                   .key = TextosJuego::Idioma,
+                   .position = {0, 2.7f},
+                   .layer = "UI",
+                   .order = 23,
+                   .parent = &marco,
+                   .color = kBlanco,
+                   .outlineWidth = 0.05f});
+    BotonMenu(e,
+              {.name = "CerrarIdiomas",
+               .picture = "button_back",
+               .position = {6.2f, 2.65f},
+               .scale = 0.95f,
+               .order = 24,
+               .parent = &marco},
+              "idioma");
+    // Fourteen flags in two rows of seven, each with the language's own name under it.
+    const kit::Grid banderas{.columns = 7, .origin = {-5.7f, 0.95f}, .step = {1.9f, -2.5f}};
+    for (int i = 0; i < static_cast<int>(std::size(kIdiomas)); ++i) {
+        const Idioma& id = kIdiomas[i];
+        const Vec3 lugar = kit::Cell(banderas, i);
+        kit::Button<BotonIdioma>(e, {.name = std::string("Bandera_") + id.codigo,
+                                     .picture = std::string("flag_") + id.codigo,
+                                     .position = lugar,
+                                     .order = 22,
+                                     .parent = &marco,
+                                     .box = {1.8f, 1.9f},
+                                     .touchOffset = {0, -0.3f}})
+            .Idioma = id.codigo;
+        kit::Label(e, {.name = std::string("NombreIdioma_") + id.codigo,
+                       .text = id.nombre,
+                       .position = lugar + Vec3{0, -0.9f, 0},
+                       .size = 0.3f,
+                       .layer = "UI",
+                       .order = 23,
+                       .parent = &marco,
+                       .font = id.asia ? "asia" : ""});
+    }
+}
+
+void PantallaPrincipal(Engine& e, GameObject& raiz, MenuManager& menu) {
+    GameObject& pantalla = kit::Empty(e, {.name = "PantallaPrincipal", .position = {kPrincipal, 0}, .parent = &raiz});
 
     // Sky strips are widened by repeating them, not by stretching one strip over the screen.
-    GameObject& cieloPrincipal =
-        kit::positional::Sprite(e, "CieloPrincipal", "stage_prado_sky", {0, kCieloY, 5}, 1.f, p, "Fondo", 0);
-    cieloPrincipal.transform().SetLocalScale({30, kCieloAlto, 1});
-    cieloPrincipal.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
-    kit::positional::Sprite(e, "NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, p, "Fondo", 1);
-    kit::positional::Sprite(e, "NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, p, "Fondo", 1);
-    kit::positional::Sprite(e, "SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, p, "Fondo", 2);
-    kit::positional::Sprite(e, "Titulo", "menu_title", {0.2f, 2.75f, 0}, 1.05f, p, "Default", 0);
+    kit::Sprite(e, {.name = "CieloPrincipal",
+                    .picture = "stage_prado_sky",
+                    .position = {0, kCieloY, 5},
+                    .scale = {30, kCieloAlto},
+                    .layer = "Fondo",
+                    .parent = &pantalla,
+                    .repeat = true});
+    struct Decorado {
+        const char* nombre;
+        const char* dibujo;
+        Vec3 posicion;
+        float escala;
+        const char* capa;
+        int orden;
+    };
+    const Decorado decorados[] = {
+        {"NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, "Fondo", 1},
+        {"NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, "Fondo", 1},
+        {"SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, "Fondo", 2},
+        {"Titulo", "menu_title", {0.2f, 2.75f}, 1.05f, "Default", 0},
+    };
+    for (const Decorado& d : decorados)
+        kit::Sprite(e, {.name = d.nombre,
+                        .picture = d.dibujo,
+                        .position = d.posicion,
+                        .scale = d.escala,
+                        .layer = d.capa,
+                        .order = d.orden,
+                        .parent = &pantalla});
 
     // Tiko bobs gently and now and then laughs.
-    GameObject& tiko = kit::positional::Sprite(e, "Tiko", "tiko_neutral", {-3.4f, -1.1f, 0}, 1.3f, p, "Juego", 0);
-    auto respirar = AnimationClip::Make("Neutro", 4.f, true);
-    respirar->Key("", Property::PositionY,
-                  {{0, -1.1f, Interpolation::Smooth},
-                   {1.f, -0.95f, Interpolation::Smooth},
-                   {2.f, -1.1f, Interpolation::Smooth},
-                   {3.f, -0.95f, Interpolation::Smooth},
-                   {4.f, -1.1f}});
-    respirar->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
-                              {2.9f, e.assets().GetSprite("tiko_laugh")},
-                              {3.8f, e.assets().GetSprite("tiko_neutral")}});
-    auto tikoAnim = std::make_shared<AnimatorController>();
-    tikoAnim->State("Neutro", respirar);
-    tiko.AddComponent<Animator>().controller = tikoAnim;
+    GameObject& tiko = kit::Sprite(e, {.name = "Tiko",
+                                       .picture = "tiko_neutral",
+                                       .position = {-3.4f, -1.1f},
+                                       .scale = 1.3f,
+                                       .layer = "Juego",
+                                       .parent = &pantalla});
+    Bucle(tiko, "Neutro", 4.f,
+          {{0, P::PositionY, -1.1f},
+           {1.f, P::PositionY, -0.95f},
+           {2.f, P::PositionY, -1.1f},
+           {3.f, P::PositionY, -0.95f},
+           {4.f, P::PositionY, -1.1f, kit::Linear}},
+          {{0, "", "tiko_neutral"}, {2.9f, "", "tiko_laugh"}, {3.8f, "", "tiko_neutral"}});
 
     // The play button breathes to invite a tap.
-    GameObject& play = kit::positional::Empty(e, "BotonPlay", {3.0f, -0.5f, 0}, p);
-    play.SetLayer(Capas::Botones);
-    play.AddComponent<BotonEntrada>().Entrada = "Play";
-    kit::positional::CircleArea(play, 1.15f);
-    GameObject& dibujoPlay =
-        kit::positional::Sprite(e, "DibujoPlay", "button_play", {}, 1.65f, &play.transform(), "UI", 5);
-    auto latido = AnimationClip::Make("Latido", 1.6f, true);
-    latido->Key("", Property::ScaleXY,
-                {{0, 1.65f, Interpolation::Smooth}, {0.8f, 1.78f, Interpolation::Smooth}, {1.6f, 1.65f}});
-    auto latidoAnim = std::make_shared<AnimatorController>();
-    latidoAnim->State("Latido", latido);
-    dibujoPlay.AddComponent<Animator>().controller = latidoAnim;
+    GameObject& play =
+        BotonMenu(e, {.name = "BotonPlay", .position = {3.0f, -0.5f}, .parent = &pantalla, .radius = 1.15f}, "Play");
+    GameObject& dibujoPlay = kit::Sprite(
+        e,
+        {.name = "DibujoPlay", .picture = "button_play", .scale = 1.65f, .layer = "UI", .order = 5, .parent = &play});
+    Bucle(dibujoPlay, "Latido", 1.6f,
+          {{0, P::ScaleXY, 1.65f}, {0.8f, P::ScaleXY, 1.78f}, {1.6f, P::ScaleXY, 1.65f, kit::Linear}});
 
     // The level button, with one, two or three stars for the level.
-    GameObject& nivel =
-        kit::positional::Sprite(e, "BotonNivel", "menu_level_button", {3.0f, -3.0f, 0}, 1.05f, p, "UI", 5);
+    GameObject& nivel = BotonMenu(e,
+                                  {.name = "BotonNivel",
+                                   .picture = "menu_level_button",
+                                   .position = {3.0f, -3.0f},
+                                   .scale = 1.05f,
+                                   .parent = &pantalla,
+                                   .box = {4.f, 1.4f}},
+                                  "cambiarNivel");
     menu.BotonNivel = &nivel;
-    nivel.SetLayer(Capas::Botones);
-    nivel.AddComponent<BotonEntrada>().Entrada = "cambiarNivel";
-    kit::positional::BoxArea(nivel, {4.f, 1.4f});
-    Texto(e, "IndicadorNivel", TextosJuego::Basico, {0.2f, 0.02f, 0}, 0.4f, &nivel.transform(), "UI", 8);
-    const char* estrellas[] = {"★", "★★", "★★★"};
-    const char* etiquetas[] = {"ElementosBasicos", "ElementosIntermedios", "ElementosDificiles"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& pips =
-            kit::positional::Label(e, std::string("EstrellasNivel") + std::to_string(i), estrellas[i], {0.35f, 0.9f, 0},
-                                   0.5f, &nivel.transform(), Color::Hex("#ffc300"), "UI", 8);
-        pips.SetTag(etiquetas[i]);
-        Contorno(pips, 0.04f);
-    }
+    kit::Label(e, {.name = "IndicadorNivel",
+                   .key = TextosJuego::Basico,
+                   .position = {0.2f, 0.02f},
+                   .size = 0.4f,
+                   .layer = "UI",
+                   .order = 8,
+                   .parent = &nivel});
+    struct Estrellas {
+        const char* estrellas;
+        const char* etiqueta;  // the level's tag: only the current level's stars show
+    };
+    const Estrellas niveles[] = {
+        {"★", "ElementosBasicos"}, {"★★", "ElementosIntermedios"}, {"★★★", "ElementosDificiles"}};
+    for (int i = 0; i < 3; ++i)
+        kit::Label(e, {.name = "EstrellasNivel" + std::to_string(i),
+                       .text = niveles[i].estrellas,
+                       .position = {0.35f, 0.9f},
+                       .size = 0.5f,
+                       .layer = "UI",
+                       .order = 8,
+                       .parent = &nivel,
+                       .color = kOro,
+                       .outlineWidth = 0.04f,
+                       .tag = niveles[i].etiqueta});
 
-    // Settings, top left; its panel opens over the main screen.
-    GameObject& config = BotonMenu(e, "BotonConfig", "config", "button_settings", {-6.75f, 3.45f, 0}, 1.f, p);
-    auto configAnim = std::make_shared<AnimatorController>();
-    ClipsPanel(*configAnim, "PanelConfig");
-    configAnim->Param("Cambiar", ParameterType::Trigger);
-    for (const char* desde : {"Oculto", "Cerrado"})
-        configAnim->Transition({desde, "Abierto", {{"Cambiar", ConditionMode::If, 0}}});
-    configAnim->Transition({"Abierto", "Cerrado", {{"Cambiar", ConditionMode::If, 0}}});
-    config.AddComponent<Animator>().controller = configAnim;
-    GameObject& panelConfig = kit::positional::Empty(e, "PanelConfig", {6.75f, -3.85f, 0}, &config.transform());
-    panelConfig.transform().SetLocalScale({0, 0, 1});
-    Transform* pc = &panelConfig.transform();
-    kit::positional::Sprite(e, "FondoConfig", "menu_panel_settings", {}, 1.f, pc, "UI", 20);
-    kit::positional::Sprite(e, "IconoConfig", "button_settings", {0, 2.55f, 0}, 0.6f, pc, "UI", 22);
-    GameObject& audio =
-        BotonMenu(e, "BotonAudio", "audio-config", "button_sound_on", {-2.7f, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    GameObject& textoAudio =
-        Texto(e, "TextoAudio", TextosJuego::AudioActivado, {-2.7f, -1.45f, 0}, 0.42f, pc, "UI", 23);
-    textoAudio.GetComponent<TextMesh>()->maxWidth = 2.5f;
-    BotonMenu(e, "BotonCreditos", "creditos-config", "button_credits", {0, 0.35f, 0}, 1.15f, pc, 0.7f, "UI", 22);
-    Texto(e, "TextoCreditos", TextosJuego::Creditos, {0, -1.3f, 0}, 0.42f, pc, "UI", 23)
-        .GetComponent<TextMesh>()
-        ->maxWidth = 2.5f;
-    BotonMenu(e, "BotonMasJuegos", "masJuegos-config", "menu_button_more_games", {2.7f, 0.35f, 0}, 1.15f, pc, 0.7f,
-              "UI", 22);
-    Texto(e, "TextoMasJuegos", TextosJuego::MasJuegos, {2.7f, -1.3f, 0}, 0.42f, pc, "UI", 23)
-        .GetComponent<TextMesh>()
-        ->maxWidth = 2.5f;
-    BotonMenu(e, "CerrarConfig", "atras-config", "button_back", {3.75f, 2.45f, 0}, 0.95f, pc, 0.7f, "UI", 24);
-
-    // Language, top right: the button shows the flag of the language in use.
-    GameObject& idioma = kit::positional::Sprite(e, "BotonIdioma", "flag_es", {6.6f, 3.5f, 0}, 1.f, p, "UI", 5);
-    idioma.SetLayer(Capas::Botones);
-    idioma.AddComponent<BotonEntrada>().Entrada = "idioma";
-    kit::positional::BoxArea(idioma, {1.75f, 1.3f});
-    auto idiomaAnim = std::make_shared<AnimatorController>();
-    ClipsPanel(*idiomaAnim, "PanelIdiomas");
-    idiomaAnim->OnBool("Oculto", "Mostrando", true, "Abierto");
-    idiomaAnim->OnBool("Cerrado", "Mostrando", true, "Abierto");
-    idiomaAnim->OnBool("Abierto", "Mostrando", false, "Cerrado");
-    idioma.AddComponent<Animator>().controller = idiomaAnim;
-    GameObject& panelIdiomas = kit::positional::Empty(e, "PanelIdiomas", {-6.6f, -3.9f, 0}, &idioma.transform());
-    panelIdiomas.transform().SetLocalScale({0, 0, 1});
-    Transform* pi = &panelIdiomas.transform();
-    kit::positional::Sprite(e, "FondoIdiomas", "menu_panel_languages", {}, 1.f, pi, "UI", 20);
-    Contorno(Texto(e, "TituloIdiomas", TextosJuego::Idioma, {0, 2.7f, 0}, 0.6f, pi, "UI", 23, kBlanco));
-    BotonMenu(e, "CerrarIdiomas", "idioma", "button_back", {6.2f, 2.65f, 0}, 0.95f, pi, 0.7f, "UI", 24);
-    auto asia = e.assets().GetFont("asia");
-    for (size_t i = 0; i < std::size(kIdiomas); ++i) {
-        const Idioma& id = kIdiomas[i];
-        const float x = -5.7f + 1.9f * static_cast<float>(i % 7);
-        const float y = i < 7 ? 0.95f : -1.55f;
-        GameObject& bandera = kit::positional::Sprite(e, std::string("Bandera_") + id.codigo,
-                                                      std::string("flag_") + id.codigo, {x, y, 0}, 1.f, pi, "UI", 22);
-        bandera.SetLayer(Capas::Botones);
-        bandera.AddComponent<BotonIdioma>().Idioma = id.codigo;
-        kit::positional::BoxArea(bandera, {1.8f, 1.9f}, {0, -0.3f});
-        GameObject& nombre = kit::positional::Label(e, std::string("NombreIdioma_") + id.codigo, id.nombre,
-                                                    {x, y - 0.9f, 0}, 0.3f, pi, Color::Hex(kit::kOutline), "UI", 23);
-        if (id.asia && asia) nombre.GetComponent<TextMesh>()->font = asia;
-    }
-
-    menu._spriteAudio = audio.GetComponent<SpriteRenderer>();
-    menu._textoAudio = textoAudio.GetComponent<TextMesh>();
+    PanelAjustes(e, pantalla, menu);
+    PanelIdiomas(e, pantalla);
 }
 
-// ---- the age keypad
+// ------------------------------------------------------------------ the age keypad
 
-void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
-    GameObject& pantalla = kit::positional::Empty(e, "PantallaSeleccionaEdad", {kPrincipal, 0, 0}, raiz);
+void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
+    // The whole screen shrinks on screens narrower than its panel; its content pops in and out.
+    GameObject& pantalla = kit::Empty(
+        e, {.name = "PantallaSeleccionaEdad", .position = {kPrincipal, 0}, .parent = &raiz, .fitWidth = 13.f});
     auto c = std::make_shared<AnimatorController>();
     ClipsEmergente(*c, "ContenidoEdad", "Oculta", "Aparecer", "Ocultar");
     c->OnTrigger("AparecerPantallaEdad", "Aparecer").OnTrigger("OcultarPantallaEdad", "Ocultar");
-    pantalla.AddComponent<Animator>().controller = c;
+    kit::Animate(pantalla, {.controller = c});
 
-    GameObject& contenido = kit::positional::Empty(e, "ContenidoEdad", {0, -0.2f, 0}, &pantalla.transform());
-    contenido.transform().SetLocalScale({0, 0, 1});
-    Transform* k = &contenido.transform();
-    kit::positional::Sprite(e, "FondoEdad", "menu_panel_age", {}, 1.f, k, "UI", 30);
-    Contorno(Texto(e, "TituloEdad", TextosJuego::CuantosAnos, {0, 3.45f, 0}, 0.62f, k, "UI", 33, kBlanco));
+    GameObject& k = kit::Empty(e, {.name = "ContenidoEdad", .position = {0, -0.2f}, .scale = 0, .parent = &pantalla});
+    kit::Sprite(e, {.name = "FondoEdad", .picture = "menu_panel_age", .layer = "UI", .order = 30, .parent = &k});
+    kit::Label(e, {.name = "TituloEdad",
+                   .key = TextosJuego::CuantosAnos,
+                   .position = {0, 3.45f},
+                   .size = 0.62f,
+                   .layer = "UI",
+                   .order = 33,
+                   .parent = &k,
+                   .color = kBlanco,
+                   .outlineWidth = 0.05f});
 
     // The display, the cursor and the play key on the left.
-    kit::positional::Sprite(e, "PantallaNumero", "menu_display", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 32);
-    kit::positional::Label(e, "TextoNumeroAnos", "", {-3.3f, 1.2f, 0}, 1.5f, k, Color::Hex(kit::kOutline), "UI", 34);
-    GameObject& cursor =
-        kit::positional::Sprite(e, "IndicadorParpadeante", "menu_cursor", {-3.3f, 1.2f, 0}, 1.f, k, "UI", 34);
-    auto parpadeo = AnimationClip::Make("Parpadeo", 1.f, true);
-    parpadeo->Key("", Property::ColorA,
-                  {{0, 1, Interpolation::Smooth}, {0.5f, 0.15f, Interpolation::Smooth}, {1.f, 1}});
-    auto parpadeoAnim = std::make_shared<AnimatorController>();
-    parpadeoAnim->State("Parpadeo", parpadeo);
-    cursor.AddComponent<Animator>().controller = parpadeoAnim;
+    const Vec3 pantallaNumero{-3.3f, 1.2f};
+    kit::Sprite(e, {.name = "PantallaNumero",
+                    .picture = "menu_display",
+                    .position = pantallaNumero,
+                    .layer = "UI",
+                    .order = 32,
+                    .parent = &k});
+    kit::Label(e, {.name = "TextoNumeroAnos",
+                   .position = pantallaNumero,
+                   .size = 1.5f,
+                   .layer = "UI",
+                   .order = 34,
+                   .parent = &k});
+    GameObject& cursor = kit::Sprite(e, {.name = "IndicadorParpadeante",
+                                         .picture = "menu_cursor",
+                                         .position = pantallaNumero,
+                                         .layer = "UI",
+                                         .order = 34,
+                                         .parent = &k});
+    Bucle(cursor, "Parpadeo", 1.f, {{0, P::ColorA, 1}, {0.5f, P::ColorA, 0.15f}, {1.f, P::ColorA, 1, kit::Linear}});
 
-    GameObject& playEdad = kit::positional::Empty(e, "BotonPlayEdad", {-3.3f, -1.15f, 0}, k);
-    playEdad.SetLayer(Capas::Botones);
-    playEdad.AddComponent<BotonEntrada>().Entrada = "PlayEdad";
-    kit::positional::CircleArea(playEdad, 0.85f).SetEnabled(false);
-    kit::positional::Sprite(e, "BotonPlayEdadSprite", "button_play", {}, 1.25f, &playEdad.transform(), "UI", 34)
-        .GetComponent<SpriteRenderer>()
-        ->SetEnabled(false);
+    GameObject& playEdad = BotonMenu(
+        e, {.name = "BotonPlayEdad", .position = {-3.3f, -1.15f}, .parent = &k, .radius = 0.85f, .touchEnabled = false},
+        "PlayEdad");
+    kit::Sprite(e, {.name = "BotonPlayEdadSprite",
+                    .picture = "button_play",
+                    .scale = 1.25f,
+                    .layer = "UI",
+                    .order = 34,
+                    .parent = &playEdad,
+                    .visible = false});
 
     // The three levels with the ages they are for; the chosen one is marked.
     struct Nivel {
@@ -314,267 +461,417 @@ void PantallaEdad(Engine& e, Transform* raiz, MenuManager& menu) {
         {TextosJuego::Dificil, "8+", -1.2f, &menu.SeleccionadoDificil, "SeleccionadoDificil"},
     };
     for (const Nivel& n : niveles) {
-        GameObject& marca =
-            kit::positional::Sprite(e, n.nombreMarca, "menu_level_marker", {n.x, -3.05f, 0}, 0.68f, k, "UI", 32);
-        *n.marca = &marca;
-        Texto(e, std::string("Etiqueta") + n.nombreMarca, n.clave, {n.x, -3.05f, 0}, 0.34f, k, "UI", 34);
-        kit::positional::Label(e, std::string("Edades") + n.nombreMarca, n.edades, {n.x, -2.45f, 0}, 0.3f, k,
-                               Color::Hex("#5c677d"), "UI", 34);
+        *n.marca = &kit::Sprite(e, {.name = n.nombreMarca,
+                                    .picture = "menu_level_marker",
+                                    .position = {n.x, -3.05f},
+                                    .scale = 0.68f,
+                                    .layer = "UI",
+                                    .order = 32,
+                                    .parent = &k});
+        kit::Label(e, {.name = std::string("Etiqueta") + n.nombreMarca,
+                       .key = n.clave,
+                       .position = {n.x, -3.05f},
+                       .size = 0.34f,
+                       .layer = "UI",
+                       .order = 34,
+                       .parent = &k});
+        kit::Label(e, {.name = std::string("Edades") + n.nombreMarca,
+                       .text = n.edades,
+                       .position = {n.x, -2.45f},
+                       .size = 0.3f,
+                       .layer = "UI",
+                       .order = 34,
+                       .parent = &k,
+                       .color = kGris});
     }
 
     // The keypad on the right: 1 to 9, then clear and 0.
-    const float columnas[] = {1.75f, 3.2f, 4.65f};
-    const float filas[] = {2.05f, 0.6f, -0.85f, -2.3f};
+    const kit::Grid teclado{.columns = 3, .origin = {1.75f, 2.05f}, .step = {1.45f, -1.45f}};
     for (int d = 0; d <= 9; ++d) {
-        const int indice = d == 0 ? 10 : d - 1;
-        const Vec3 pos{columnas[indice % 3], filas[indice / 3], 0};
-        GameObject& tecla = kit::positional::Sprite(e, "Tecla" + std::to_string(d), "menu_key", pos, 1.f, k, "UI", 32);
-        tecla.SetLayer(Capas::Botones);
-        tecla.AddComponent<BotonEntrada>().Entrada = "Edad" + std::to_string(d);
-        kit::positional::BoxArea(tecla, {1.3f, 1.3f});
-        kit::positional::Label(e, "Digito" + std::to_string(d), std::to_string(d), {0, 0.04f, 0}, 0.85f,
-                               &tecla.transform(), Color::Hex(kit::kOutline), "UI", 34);
+        GameObject& tecla = BotonMenu(e,
+                                      {.name = "Tecla" + std::to_string(d),
+                                       .picture = "menu_key",
+                                       .position = kit::Cell(teclado, d == 0 ? 10 : d - 1),
+                                       .order = 32,
+                                       .parent = &k,
+                                       .box = {1.3f, 1.3f}},
+                                      "Edad" + std::to_string(d));
+        kit::Label(e, {.name = "Digito" + std::to_string(d),
+                       .text = std::to_string(d),
+                       .position = {0, 0.04f},
+                       .size = 0.85f,
+                       .layer = "UI",
+                       .order = 34,
+                       .parent = &tecla});
     }
-    GameObject& borrar =
-        kit::positional::Sprite(e, "TeclaBorrar", "menu_key_clear", {columnas[0], filas[3], 0}, 1.f, k, "UI", 32);
-    borrar.SetLayer(Capas::Botones);
-    borrar.AddComponent<BotonEntrada>().Entrada = "EdadBorrar";
-    kit::positional::BoxArea(borrar, {1.3f, 1.3f});
+    BotonMenu(e,
+              {.name = "TeclaBorrar",
+               .picture = "menu_key_clear",
+               .position = kit::Cell(teclado, 9),
+               .order = 32,
+               .parent = &k,
+               .box = {1.3f, 1.3f}},
+              "EdadBorrar");
 
     // The back key, for a visit from the level button only.
-    GameObject& atras =
-        BotonMenu(e, "BotonAtrasEdad", "AtrasEdad", "button_back", {-5.6f, 3.45f, 0}, 0.95f, k, 0.7f, "UI", 35);
-    atras.GetComponent<SpriteRenderer>()->SetEnabled(false);
-    atras.GetComponent<CircleCollider2D>()->SetEnabled(false);
+    BotonMenu(e,
+              {.name = "BotonAtrasEdad",
+               .picture = "button_back",
+               .position = {-5.6f, 3.45f},
+               .scale = 0.95f,
+               .order = 35,
+               .parent = &k,
+               .touchEnabled = false,
+               .visible = false},
+              "AtrasEdad");
 }
 
-// ---- the stages
+// ------------------------------------------------------------------ the stages
 
-void Escenarios(Engine& e, Transform* raiz) {
-    GameObject& grupo = kit::positional::Empty(e, "Escenarios", {}, raiz);
+// A game button pulses with its halo while it is the next game to play.
+ControllerPtr ControladorBotonJuego() {
+    auto c = std::make_shared<AnimatorController>();
+    c->State("Quieto", kit::Clip({.name = "Quieto", .length = 0.1f, .keys = {{0, "Dibujo", P::ScaleXY, 1}}}))
+        .State("Elegido", kit::Clip({.name = "Elegido",
+                                     .length = 1.4f,
+                                     .loop = true,
+                                     .keys =
+                                         {
+                                             {0, "Halo", P::Active, 1, Hold},
+                                             {0, "Halo", P::ScaleXY, 0.9f, Smooth},
+                                             {0.7f, "Halo", P::ScaleXY, 1.08f, Smooth},
+                                             {1.4f, "Halo", P::ScaleXY, 0.9f},
+                                             {0, "Dibujo", P::ScaleXY, 1, Smooth},
+                                             {0.7f, "Dibujo", P::ScaleXY, 1.08f, Smooth},
+                                             {1.4f, "Dibujo", P::ScaleXY, 1},
+                                         }}))
+        .OnTrigger("Elegido", "Elegido");
+    return c;
+}
+
+void Escenarios(Engine& e, GameObject& raiz) {
+    GameObject& grupo = kit::Empty(e, {.name = "Escenarios", .parent = &raiz});
+    const ControllerPtr botonJuego = ControladorBotonJuego();
     for (int s = 0; s < static_cast<int>(std::size(kEscenarios)); ++s) {
         const Escenario& esc = kEscenarios[s];
-        // Drawn for a 16-unit view: the stage object stands at the view's right edge, its view centre 8 to its left.
-        GameObject& stage = kit::positional::Empty(e, "Stage" + std::to_string(s),
-                                                   {28.f + 24.f * static_cast<float>(s), 0, 0}, &grupo.transform());
+        // Drawn for a 16-unit view: the stage object stands at the view's right edge, its view centre 8 to
+        // its left. What spreads with the screen's width carries StageAlignment; sky and ground widen too.
+        GameObject& stage = kit::Empty(e, {.name = "Stage" + std::to_string(s),
+                                           .position = {28.f + 24.f * static_cast<float>(s), 0},
+                                           .parent = &grupo});
         stage.AddComponent<StageManager>().stageNumber = s;
-        Transform* st = &stage.transform();
         auto alinear = [](GameObject& o) -> GameObject& {
             o.AddComponent<StageAlignment>();
             return o;
         };
-        // The sky and the ground span the stage and the gap: neighbours meet edge to edge.
-        GameObject& cielo = alinear(kit::positional::Sprite(e, "Cielo", std::string("stage_") + esc.nombre + "_sky",
-                                                            {-8, kCieloY, 5}, 1.f, st, "Fondo", 0));
-        cielo.transform().SetLocalScale({AjusteAnchoEscenario::kAnchoDibujado, kCieloAlto, 1});
-        cielo.GetComponent<SpriteRenderer>()->drawMode = SpriteRenderer::DrawMode::Repeat;
-        cielo.AddComponent<AjusteAnchoEscenario>();
+        auto ensanchar = [](GameObject& o) -> GameObject& {
+            o.AddComponent<AjusteAnchoEscenario>();
+            return o;
+        };
+        const std::string nombre = esc.nombre;
+        ensanchar(alinear(kit::Sprite(e, {.name = "Cielo",
+                                          .picture = "stage_" + nombre + "_sky",
+                                          .position = {-8, kCieloY, 5},
+                                          .scale = {AjusteAnchoEscenario::kAnchoDibujado, kCieloAlto},
+                                          .layer = "Fondo",
+                                          .parent = &stage,
+                                          .repeat = true})));
         if (esc.nubes) {
-            alinear(kit::positional::Sprite(e, "Nube1", "menu_cloud", {-13.2f, 2.2f, 4}, 0.9f, st, "Fondo", 1));
-            alinear(kit::positional::Sprite(e, "Nube2", "menu_cloud", {-3.0f, 1.9f, 4}, 0.7f, st, "Fondo", 1));
+            alinear(kit::Sprite(e, {.name = "Nube1",
+                                    .picture = "menu_cloud",
+                                    .position = {-13.2f, 2.2f, 4},
+                                    .scale = 0.9f,
+                                    .layer = "Fondo",
+                                    .order = 1,
+                                    .parent = &stage}));
+            alinear(kit::Sprite(e, {.name = "Nube2",
+                                    .picture = "menu_cloud",
+                                    .position = {-3.0f, 1.9f, 4},
+                                    .scale = 0.7f,
+                                    .layer = "Fondo",
+                                    .order = 1,
+                                    .parent = &stage}));
         } else {
-            alinear(kit::positional::Sprite(e, "Estrellas", "stage_noche_stars", {-8, 2.3f, 4}, 1.f, st, "Fondo", 1))
-                .AddComponent<AjusteAnchoEscenario>();
+            ensanchar(alinear(kit::Sprite(e, {.name = "Estrellas",
+                                              .picture = "stage_noche_stars",
+                                              .position = {-8, 2.3f, 4},
+                                              .layer = "Fondo",
+                                              .order = 1,
+                                              .parent = &stage})));
         }
-        alinear(kit::positional::Sprite(e, "Suelo", std::string("stage_") + esc.nombre + "_ground", {-8, -1.5f, 3}, 1.f,
-                                        st, "Fondo", 2))
-            .AddComponent<AjusteAnchoEscenario>();
+        ensanchar(alinear(kit::Sprite(e, {.name = "Suelo",
+                                          .picture = "stage_" + nombre + "_ground",
+                                          .position = {-8, -1.5f, 3},
+                                          .layer = "Fondo",
+                                          .order = 2,
+                                          .parent = &stage})));
 
+        // The stage's three games, 4.5 apart around its centre.
         for (const JuegoEscenario& j : kJuegosMenu) {
             if (j.escenario != s) continue;
-            const int enStage = j.orden - 3 * s;
             const std::string n = std::to_string(j.orden);
-            GameObject& boton = alinear(kit::positional::Empty(
-                e, "BotonJuego" + n, {-12.5f + 4.5f * static_cast<float>(enStage), -0.7f, 0}, st));
-            boton.SetLayer(Capas::Botones);
+            GameObject& boton =
+                alinear(kit::ButtonObject(e, {.name = "BotonJuego" + n,
+                                              .position = {-12.5f + 4.5f * static_cast<float>(j.orden - 3 * s), -0.7f},
+                                              .parent = &stage,
+                                              .radius = 1.2f}));
             Boton& b = boton.AddComponent<Boton>();
             b.Immediate = false;  // a drag that starts on a game is a drag of the world, not a tap
             b.Entrada = j.entrada;
             b.Escenario = s;
             b.Tematica = j.tematica;
             b.activationOrder = j.orden;
-            kit::positional::CircleArea(boton, 1.2f);
-            GameObject& halo = kit::positional::Sprite(e, "Halo", "menu_halo", {}, 1.f, &boton.transform(), "Juego", 0);
-            halo.SetActive(false);
-            kit::positional::Sprite(e, "Dibujo", j.dibujo, {}, 1.f, &boton.transform(), "Juego", 1);
-            b.candado = &kit::positional::Sprite(e, "Candado" + n, "padlock", {0.8f, -0.75f, 0}, 0.95f,
-                                                 &boton.transform(), "Juego", 3);
-
-            auto quieto = AnimationClip::Make("Quieto", 0.1f);
-            quieto->Key("Dibujo", Property::ScaleXY, {{0, 1}});
-            auto elegido = AnimationClip::Make("Elegido", 1.4f, true);
-            elegido->Key("Halo", Property::Active, {{0, 1, Interpolation::Constant}});
-            elegido->Key("Halo", Property::ScaleXY,
-                         {{0, 0.9f, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 0.9f}});
-            elegido->Key("Dibujo", Property::ScaleXY,
-                         {{0, 1, Interpolation::Smooth}, {0.7f, 1.08f, Interpolation::Smooth}, {1.4f, 1}});
-            auto anim = std::make_shared<AnimatorController>();
-            anim->State("Quieto", quieto).State("Elegido", elegido).OnTrigger("Elegido", "Elegido");
-            boton.AddComponent<Animator>().controller = anim;
+            kit::Sprite(e,
+                        {.name = "Halo", .picture = "menu_halo", .layer = "Juego", .parent = &boton, .active = false});
+            kit::Sprite(e, {.name = "Dibujo", .picture = j.dibujo, .layer = "Juego", .order = 1, .parent = &boton});
+            b.candado = &kit::Sprite(e, {.name = "Candado" + n,
+                                         .picture = "padlock",
+                                         .position = {0.8f, -0.75f},
+                                         .scale = 0.95f,
+                                         .layer = "Juego",
+                                         .order = 3,
+                                         .parent = &boton});
+            kit::Animate(boton, {.controller = botonJuego});
         }
     }
 
     // The arrows over the next game, hidden until they are needed.
-    GameObject& indicador = kit::positional::Empty(e, "IndicadorUltimoJuego", {0, -30, 0}, raiz);
+    GameObject& indicador = kit::Empty(e, {.name = "IndicadorUltimoJuego", .position = {0, -30}, .parent = &raiz});
     indicador.AddComponent<IndicadorUltimoJuego>();
-    GameObject& flecha = kit::positional::Sprite(e, "FlechaUltimoJuego", "menu_arrow_down", {0, 1.9f, 0}, 1.f,
-                                                 &indicador.transform(), "Juego", 10);
-    flecha.GetComponent<SpriteRenderer>()->SetEnabled(false);
-    auto bote = AnimationClip::Make("Bote", 0.9f, true);
-    bote->Key("FlechaUltimoJuego", Property::PositionY,
-              {{0, 1.9f, Interpolation::Smooth}, {0.45f, 2.35f, Interpolation::Smooth}, {0.9f, 1.9f}});
-    auto boteAnim = std::make_shared<AnimatorController>();
-    boteAnim->State("Bote", bote);
-    auto& animFlecha = indicador.AddComponent<Animator>();
-    animFlecha.controller = boteAnim;
-    animFlecha.SetEnabled(false);
+    kit::Sprite(e, {.name = "FlechaUltimoJuego",
+                    .picture = "menu_arrow_down",
+                    .position = {0, 1.9f},
+                    .layer = "Juego",
+                    .order = 10,
+                    .parent = &indicador,
+                    .visible = false});
+    kit::Animate(indicador, {.clip = kit::Clip({.name = "Bote",
+                                                .length = 0.9f,
+                                                .loop = true,
+                                                .keys =
+                                                    {
+                                                        {0, "FlechaUltimoJuego", P::PositionY, 1.9f, Smooth},
+                                                        {0.45f, "FlechaUltimoJuego", P::PositionY, 2.35f, Smooth},
+                                                        {0.9f, "FlechaUltimoJuego", P::PositionY, 1.9f},
+                                                    }}),
+                             .enabled = false});
 }
 
-// ---- the controls of the stages, the star counter and the transition, all on the camera
+// ------------------------------------------------------------------ the controls of the stages
 
-void ControlesEscenarios(Engine& e, Transform* camara, MenuManager& menu) {
-    GameObject& hud = kit::positional::Empty(e, "HUDStages", {0, 0, 10}, camara);
+// The stage controls, on the camera: home, the arrows and the album at the left and right edges.
+struct Control {
+    const char* nombre;
+    const char* entrada;
+    const char* dibujo;
+    Edge borde;
+    Vec3 posicion;    // at 16:9
+    float distancia;  // from its edge
+    float radio;
+    bool inmediato;  // false: acts on the release, after the camera's own snap of that touch
+};
+constexpr Control kControles[] = {
+    {"BotonAtras", "atras", "button_home", Edge::Left, {-7.0f, 3.55f}, 1.0f, 0.7f, true},
+    // The arrows keep close to their edges, clear of the games on a 4:3 screen.
+    {"FlechaIzquierda", "flecha-izquierda", "button_arrow_left", Edge::Left, {-7.25f, -0.6f}, 0.75f, 0.65f, false},
+    {"FlechaDerecha", "flecha-derecha", "button_arrow_right", Edge::Right, {7.25f, -0.6f}, 0.75f, 0.65f, false},
+    {"BotonColeccion", "Coleccion", "button_album", Edge::Left, {-7.0f, -3.55f}, 1.0f, 0.7f, true},
+};
+
+// The burst when the star count starts, and the sparks of each star that arrives.
+ParticleSettings Celebracion(Engine& e) {
+    ParticleSettings s;
+    s.duration = 0.6f;
+    s.bursts = {{0, 24}};
+    s.lifetimeMin = 0.5f, s.lifetimeMax = 0.9f;
+    s.speedMin = 2.5f, s.speedMax = 4.5f;
+    s.sizeMin = 0.18f, s.sizeMax = 0.34f;
+    s.spreadDegrees = 360;
+    s.gravity = 3;
+    s.sprites = {e.assets().GetSprite("star")};
+    s.colors = {Color::White(), Color::Hex("#ffe08a"), Color::Hex("#ffd60a")};
+    return s;
+}
+ParticleSettings Chispas() {
+    ParticleSettings s;
+    s.duration = 0.3f;
+    s.bursts = {{0, 8}};
+    s.lifetimeMin = 0.3f, s.lifetimeMax = 0.5f;
+    s.speedMin = 1.5f, s.speedMax = 3.f;
+    s.sizeMin = 0.12f, s.sizeMax = 0.22f;
+    s.spreadDegrees = 360;
+    s.gravity = 0;
+    s.colors = {Color::Hex("#fff3b0"), Color::Hex("#ffc300")};
+    return s;
+}
+
+void ControlesEscenarios(Engine& e, GameObject& camara, MenuManager& menu) {
+    GameObject& hud = kit::Empty(e, {.name = "HUDStages", .position = {0, 0, 10}, .parent = &camara});
     menu.HUDStages = &hud;
-    Transform* h = &hud.transform();
-    BotonMenu(e, "BotonAtras", "atras", "button_home", {-7.0f, 3.55f, 0}, 1.f, h);
-    // The arrows act on the release, after the camera's own snap of that touch.
-    for (GameObject* flecha :
-         {&BotonMenu(e, "FlechaIzquierda", "flecha-izquierda", "button_arrow_left", {-7.05f, -0.6f, 0}, 1.f, h),
-          &BotonMenu(e, "FlechaDerecha", "flecha-derecha", "button_arrow_right", {7.05f, -0.6f, 0}, 1.f, h)})
-        flecha->GetComponent<BotonEntrada>()->Immediate = false;
-    BotonMenu(e, "BotonColeccion", "Coleccion", "button_album", {-7.0f, -3.55f, 0}, 1.f, h);
+    for (const Control& c : kControles)
+        BotonMenu(e,
+                  {.name = c.nombre,
+                   .picture = c.dibujo,
+                   .position = c.posicion,
+                   .parent = &hud,
+                   .radius = c.radio,
+                   .edge = c.borde,
+                   .edgeDistance = c.distancia},
+                  c.entrada, c.inmediato);
 
-    // Stage title and lights.
-    GameObject& indicador = kit::positional::Empty(e, "IndicadorEscena", {0, 3.45f, 0}, h);
+    // Stage title and lights; the plate shrinks on narrow screens to keep clear of the star counter.
+    GameObject& indicador =
+        kit::Empty(e, {.name = "IndicadorEscena", .position = {0, 3.45f}, .parent = &hud, .fitWidth = 15.5f});
     IndicadorEscena& ie = indicador.AddComponent<IndicadorEscena>();
-    GameObject& pivote = kit::positional::Empty(e, "PivoteEscena", {}, &indicador.transform());
+    GameObject& pivote = kit::Empty(e, {.name = "PivoteEscena", .parent = &indicador});
     ie.pivoteElementos = &pivote;
-    kit::positional::Sprite(e, "PlacaEscena", "menu_title_plate", {0, 0.15f, 0}, 1.1f, &pivote.transform(), "UI", 3);
-    ie.stageTitle =
-        Texto(e, "TituloEscenario", kEscenarios[0].titulo, {0, 0.17f, 0}, 0.44f, &pivote.transform(), "UI", 6)
-            .GetComponent<Localizator>();
+    kit::Sprite(e, {.name = "PlacaEscena",
+                    .picture = "menu_title_plate",
+                    .position = {0, 0.15f},
+                    .scale = 1.1f,
+                    .layer = "UI",
+                    .order = 3,
+                    .parent = &pivote});
+    ie.stageTitle = kit::Label(e, {.name = "TituloEscenario",
+                                   .key = kEscenarios[0].titulo,
+                                   .position = {0, 0.17f},
+                                   .size = 0.44f,
+                                   .layer = "UI",
+                                   .order = 6,
+                                   .parent = &pivote})
+                        .GetComponent<Localizator>();
+    const kit::Grid luces{.columns = 5, .origin = {-1.2f, -0.75f}, .step = {0.6f, 0}};
     for (int i = 0; i < static_cast<int>(std::size(kEscenarios)); ++i) {
-        const Vec3 pos{-1.2f + 0.6f * static_cast<float>(i), -0.75f, 0};
-        kit::positional::Sprite(e, "LuzApagada" + std::to_string(i), "menu_light_off", pos, 1.f, &pivote.transform(),
-                                "UI", 4);
-        GameObject& luz = kit::positional::Sprite(e, "Luz" + std::to_string(i), "menu_light_on", pos, 1.f,
-                                                  &pivote.transform(), "UI", 5);
+        kit::Sprite(e, {.name = "LuzApagada" + std::to_string(i),
+                        .picture = "menu_light_off",
+                        .position = kit::Cell(luces, i),
+                        .layer = "UI",
+                        .order = 4,
+                        .parent = &pivote});
+        GameObject& luz = kit::Sprite(e, {.name = "Luz" + std::to_string(i),
+                                          .picture = "menu_light_on",
+                                          .position = kit::Cell(luces, i),
+                                          .layer = "UI",
+                                          .order = 5,
+                                          .parent = &pivote});
         ie.luces.push_back(luz.GetComponent<SpriteRenderer>());
         ie.stageNames.push_back(kEscenarios[i].titulo);
     }
     menu.indicadorEscena = &ie;
 
     // The star counter: the frame, its number, the stars that fly in and the burst when the count starts.
-    GameObject& marco = kit::positional::Sprite(e, "MarcoEstrellas", "star_frame", {6.1f, 3.55f, 0}, 0.95f, h, "UI", 3);
+    GameObject& marco = kit::Sprite(e, {.name = "MarcoEstrellas",
+                                        .picture = "star_frame",
+                                        .position = {6.1f, 3.55f},
+                                        .scale = 0.95f,
+                                        .layer = "UI",
+                                        .order = 3,
+                                        .parent = &hud,
+                                        .edge = Edge::Right,
+                                        .edgeDistance = 1.9f});
     ContadorEstrellas& contador = marco.AddComponent<ContadorEstrellas>();
-    GameObject& numero = kit::positional::Label(e, "TextoNumeroEstrellas", "0", {0.45f, 0.02f, 0}, 0.8f,
-                                                &marco.transform(), Color::Hex(kit::kOutline), "UI", 6);
-    contador.TextoNumeroEstrellas = numero.GetComponent<TextMesh>();
-    GameObject& celebracion = kit::positional::Empty(e, "Celebracion", {0, 0, 0}, &marco.transform());
-    auto& fx = celebracion.AddComponent<ParticleSystem>();
-    fx.settings.duration = 0.6f;
-    fx.settings.bursts = {{0, 24}};
-    fx.settings.lifetimeMin = 0.5f;
-    fx.settings.lifetimeMax = 0.9f;
-    fx.settings.speedMin = 2.5f;
-    fx.settings.speedMax = 4.5f;
-    fx.settings.sizeMin = 0.18f;
-    fx.settings.sizeMax = 0.34f;
-    fx.settings.spreadDegrees = 360;
-    fx.settings.gravity = 3;
-    fx.settings.sprites = {e.assets().GetSprite("star")};
-    fx.settings.colors = {Color::White(), Color::Hex("#ffe08a"), Color::Hex("#ffd60a")};
+    contador.TextoNumeroEstrellas = kit::Label(e, {.name = "TextoNumeroEstrellas",
+                                                   .text = "0",
+                                                   .position = {0.45f, 0.02f},
+                                                   .size = 0.8f,
+                                                   .layer = "UI",
+                                                   .order = 6,
+                                                   .parent = &marco})
+                                        .GetComponent<TextMesh>();
+    auto& fx = kit::Empty(e, {.name = "Celebracion", .parent = &marco}).AddComponent<ParticleSystem>();
+    fx.settings = Celebracion(e);
     contador.Celebracion = &fx;
     for (int i = 0; i < 8; ++i) {
-        GameObject& estrella = kit::positional::Sprite(e, "EstrellaEntregada" + std::to_string(i), "star", {0, 0, 0},
-                                                       0.75f, &marco.transform(), "FX", 2);
-        estrella.GetComponent<SpriteRenderer>()->SetEnabled(false);
+        GameObject& estrella = kit::Sprite(e, {.name = "EstrellaEntregada" + std::to_string(i),
+                                               .picture = "star",
+                                               .scale = 0.75f,
+                                               .layer = "FX",
+                                               .order = 2,
+                                               .parent = &marco,
+                                               .visible = false});
         EstrellaEntregada& ee = estrella.AddComponent<EstrellaEntregada>();
-        GameObject& chispas = kit::positional::Empty(e, "Chispas" + std::to_string(i), {}, &estrella.transform());
-        auto& ps = chispas.AddComponent<ParticleSystem>();
-        ps.settings.duration = 0.3f;
-        ps.settings.bursts = {{0, 8}};
-        ps.settings.lifetimeMin = 0.3f;
-        ps.settings.lifetimeMax = 0.5f;
-        ps.settings.speedMin = 1.5f;
-        ps.settings.speedMax = 3.f;
-        ps.settings.sizeMin = 0.12f;
-        ps.settings.sizeMax = 0.22f;
-        ps.settings.spreadDegrees = 360;
-        ps.settings.gravity = 0;
-        ps.settings.colors = {Color::Hex("#fff3b0"), Color::Hex("#ffc300")};
+        auto& ps =
+            kit::Empty(e, {.name = "Chispas" + std::to_string(i), .parent = &estrella}).AddComponent<ParticleSystem>();
+        ps.settings = Chispas();
         ee.ParticulasLlegada = &ps;
     }
 }
 
-void Transicion(Engine& e, Transform* camara, MenuManager& menu) {
-    GameObject& transicion = kit::positional::Empty(e, "Transicion", {0, 0, 10}, camara);
+void Transicion(Engine& e, GameObject& camara, MenuManager& menu) {
+    GameObject& transicion = kit::Empty(e, {.name = "Transicion", .position = {0, 0, 10}, .parent = &camara});
     // The clouds start closed over the screen; the first animation of the menu opens them.
-    GameObject& nubes = kit::positional::Empty(e, "Nubes", {0, 0, 0}, &transicion.transform());
-    kit::positional::Sprite(e, "Nube", "menu_transition_cloud", {}, 2.f, &nubes.transform(), "Encima", 0);
-    GameObject& tiko = kit::positional::Sprite(e, "TikoTransicion", "tiko_neutral", {0, -0.4f, 0}, 1.3f,
-                                               &nubes.transform(), "Encima", 2);
-    auto parado = AnimationClip::Make("TikoParado", 2.5f, true);
-    parado->KeySprites("", {{0, e.assets().GetSprite("tiko_neutral")},
-                            {0.55f, e.assets().GetSprite("tiko_laugh")},
-                            {1.7f, e.assets().GetSprite("tiko_neutral")}});
-    parado->Key("", Property::PositionY,
-                {{0, -0.4f, Interpolation::Smooth},
-                 {0.55f, -0.4f, Interpolation::Smooth},
-                 {0.9f, -0.1f, Interpolation::Smooth},
-                 {1.25f, -0.4f}});
-    auto anim = std::make_shared<AnimatorController>();
-    anim->State("TikoParado", parado);
-    tiko.AddComponent<Animator>().controller = anim;
+    GameObject& nubes = kit::Empty(e, {.name = "Nubes", .parent = &transicion});
+    kit::Sprite(
+        e, {.name = "Nube", .picture = "menu_transition_cloud", .scale = 2.f, .layer = "Encima", .parent = &nubes});
+    GameObject& tiko = kit::Sprite(e, {.name = "TikoTransicion",
+                                       .picture = "tiko_neutral",
+                                       .position = {0, -0.4f},
+                                       .scale = 1.3f,
+                                       .layer = "Encima",
+                                       .order = 2,
+                                       .parent = &nubes});
+    Bucle(tiko, "TikoParado", 2.5f,
+          {{0, P::PositionY, -0.4f},
+           {0.55f, P::PositionY, -0.4f},
+           {0.9f, P::PositionY, -0.1f},
+           {1.25f, P::PositionY, -0.4f, kit::Linear}},
+          {{0, "", "tiko_neutral"}, {0.55f, "", "tiko_laugh"}, {1.7f, "", "tiko_neutral"}});
     menu._tikoTransicion = &tiko;
 }
 
+// The menu's own animations: the clouds part and close over the changes of screen, and the stars are
+// handed over once the clouds are open.
 std::shared_ptr<AnimatorController> AnimadorMenu() {
     const std::string nubes = "Main Camera/Transicion/Nubes";
     const std::string hud = "Main Camera/HUDStages";
     constexpr float kFuera = 26.f;
 
-    auto inicio = AnimationClip::Make("Inicio", 0.1f);
-
-    // The clouds part over the main screen; the stage controls stay away.
-    auto principal = AnimationClip::Make("MenuPrincipal", 1.f);
-    principal->Key(nubes, Property::PositionX,
-                   {{0, 0, Interpolation::Smooth}, {0.15f, 0, Interpolation::Smooth}, {0.75f, -kFuera}});
-    principal->Key(hud, Property::Active, {{0, 0, Interpolation::Constant}});
-    principal->Key("PantallaPrincipal/BotonPlay", Property::ScaleXY,
-                   {{0, 0.3f, Interpolation::Smooth},
-                    {0.55f, 0.3f, Interpolation::Smooth},
-                    {0.8f, 1.1f, Interpolation::Smooth},
-                    {1.f, 1}});
-
-    // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in.
-    auto volver = AnimationClip::Make("VolverDePuzzle", 1.2f);
-    volver->Key(nubes, Property::PositionX,
-                {{0, 0, Interpolation::Smooth}, {0.2f, 0, Interpolation::Smooth}, {0.8f, -kFuera}});
-    volver->Event(0.f, "ColocarCamara");
-    volver->Event(0.85f, "EntregarEstrellas");
-
-    // Between the main screen and the stages: the clouds close, the world changes, they open again.
-    auto cambiar = AnimationClip::Make("CambiarEscenario", 1.4f);
-    cambiar->Key(nubes, Property::PositionX,
-                 {{0, kFuera, Interpolation::Smooth},
-                  {0.55f, 0, Interpolation::Constant},
-                  {0.8f, 0, Interpolation::Smooth},
-                  {1.4f, -kFuera}});
-    cambiar->Event(0.3f, "AdelantarRisaTiko");
-    cambiar->Event(0.62f, "ColocarCamara");
-
-    // Leaving for another scene: the clouds close and stay.
-    auto salir = AnimationClip::Make("IrAEscena", 0.8f);
-    salir->Key(nubes, Property::PositionX, {{0, kFuera, Interpolation::Smooth}, {0.65f, 0}});
-    salir->Event(0.f, "AdelantarRisaTiko");
-
     auto c = std::make_shared<AnimatorController>();
-    c->State("Inicio", inicio)
-        .State("MenuPrincipal", principal)
-        .State("VolverDePuzzle", volver)
-        .State("CambiarEscenario", cambiar)
-        .State("IrAEscena", salir)
+    c->State("Inicio", kit::Clip({.name = "Inicio", .length = 0.1f}))
+        // The clouds part over the main screen; the stage controls stay away.
+        .State("MenuPrincipal", kit::Clip({.name = "MenuPrincipal",
+                                           .length = 1.f,
+                                           .keys =
+                                               {
+                                                   {0, nubes, P::PositionX, 0, Smooth},
+                                                   {0.15f, nubes, P::PositionX, 0, Smooth},
+                                                   {0.75f, nubes, P::PositionX, -kFuera},
+                                                   {0, hud, P::Active, 0, Hold},
+                                                   {0, "PantallaPrincipal/BotonPlay", P::ScaleXY, 0.3f, Smooth},
+                                                   {0.55f, "PantallaPrincipal/BotonPlay", P::ScaleXY, 0.3f, Smooth},
+                                                   {0.8f, "PantallaPrincipal/BotonPlay", P::ScaleXY, 1.1f, Smooth},
+                                                   {1.f, "PantallaPrincipal/BotonPlay", P::ScaleXY, 1},
+                                               }}))
+        // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in.
+        .State("VolverDePuzzle", kit::Clip({.name = "VolverDePuzzle",
+                                            .length = 1.2f,
+                                            .keys =
+                                                {
+                                                    {0, nubes, P::PositionX, 0, Smooth},
+                                                    {0.2f, nubes, P::PositionX, 0, Smooth},
+                                                    {0.8f, nubes, P::PositionX, -kFuera},
+                                                },
+                                            .calls = {{0.f, "ColocarCamara"}, {0.85f, "EntregarEstrellas"}}}))
+        // Between the main screen and the stages: the clouds close, the world changes, they open again.
+        .State("CambiarEscenario", kit::Clip({.name = "CambiarEscenario",
+                                              .length = 1.4f,
+                                              .keys =
+                                                  {
+                                                      {0, nubes, P::PositionX, kFuera, Smooth},
+                                                      {0.55f, nubes, P::PositionX, 0, Hold},
+                                                      {0.8f, nubes, P::PositionX, 0, Smooth},
+                                                      {1.4f, nubes, P::PositionX, -kFuera},
+                                                  },
+                                              .calls = {{0.3f, "AdelantarRisaTiko"}, {0.62f, "ColocarCamara"}}}))
+        // Leaving for another scene: the clouds close and stay.
+        .State("IrAEscena", kit::Clip({.name = "IrAEscena",
+                                       .length = 0.8f,
+                                       .keys =
+                                           {
+                                               {0, nubes, P::PositionX, kFuera, Smooth},
+                                               {0.65f, nubes, P::PositionX, 0},
+                                           },
+                                       .calls = {{0.f, "AdelantarRisaTiko"}}}))
         .Default("Inicio");
     for (const char* t : {"MenuPrincipal", "VolverDePuzzle", "CambiarEscenario", "IrAEscena"}) c->OnTrigger(t, t);
     return c;
@@ -585,17 +882,15 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
 void BuildMenuScene(Engine& e) {
     if (!e.assets().GetFont("asia")) e.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", true});
 
-    GameObject& raiz = kit::positional::Empty(e, "MenuManager");
+    GameObject& raiz = kit::Empty(e, {.name = "MenuManager"});
     MenuManager& menu = raiz.AddComponent<MenuManager>();
-    raiz.AddComponent<Animator>().controller = AnimadorMenu();
+    kit::Animate(raiz, {.controller = AnimadorMenu()});
     menu.AudioOn = e.assets().GetSprite("button_sound_on");
     menu.AudioOff = e.assets().GetSprite("button_sound_off");
     for (const Idioma& id : kIdiomas)
         menu.Banderas.push_back({id.codigo, e.assets().GetSprite(std::string("flag_") + id.codigo)});
 
-    GameObject& camara = kit::positional::Camera(e, Color::Hex(kit::kSky), kPrincipal);
-    camara.transform().SetParent(&raiz.transform(), false);
-    camara.transform().SetLocalPosition({kPrincipal, 0, -10});
+    GameObject& camara = kit::Camera(e, {.x = kPrincipal, .parent = &raiz});
     TouchCamera& tc = camara.AddComponent<TouchCamera>();
     tc.maxSpeed = 30.f;  // the world keeps up with a child's finger
     tc.autoSpeed = 20.f;
@@ -603,13 +898,13 @@ void BuildMenuScene(Engine& e) {
     camara.AddComponent<Parallax>();
     // Created after the camera, so its buttons act after the camera's drag step in each frame: a button
     // that glides the camera on release (an arrow, a locked game) wins over the snap of that release.
-    e.CreateObject("InputManager").AddComponent<InputManager>();
+    kit::Empty(e, {.name = "InputManager"}).AddComponent<InputManager>();
 
-    PantallaPrincipal(e, &raiz.transform(), menu);
-    PantallaEdad(e, &raiz.transform(), menu);
-    Escenarios(e, &raiz.transform());
-    ControlesEscenarios(e, &camara.transform(), menu);
-    Transicion(e, &camara.transform(), menu);
+    PantallaPrincipal(e, raiz, menu);
+    PantallaEdad(e, raiz, menu);
+    Escenarios(e, raiz);
+    ControlesEscenarios(e, camara, menu);
+    Transicion(e, camara, menu);
 }
 
 }  // namespace tiko

@@ -39,10 +39,10 @@ GameObject& Place(Engine& e, const Params& p) {
         borde._distancia = p.edgeDistance;
     }
     if constexpr (requires { p.fitWidth; }) {
-        if (p.fitWidth > 0 || p.coverWidth > 0) {
+        if (p.fitWidth > 0 || p.coverWidth > 0 || p.centreOn) {
             auto& encajar = o.AddComponent<EncajarEnPantalla>();
-            encajar.modo = p.fitWidth > 0 ? EncajarEnPantalla::Modo::Encajar : EncajarEnPantalla::Modo::Cubrir;
-            encajar.Ancho = p.fitWidth > 0 ? p.fitWidth : p.coverWidth;
+            encajar.modo = p.coverWidth > 0 ? EncajarEnPantalla::Modo::Cubrir : EncajarEnPantalla::Modo::Encajar;
+            encajar.Ancho = p.coverWidth > 0 ? p.coverWidth : p.fitWidth;
             encajar.Centro = Of(p.centreOn);
         }
     }
@@ -75,7 +75,7 @@ GameObject& Empty(Engine& e, const EmptyParams& p) {
 GameObject& Sprite(Engine& e, const SpriteParams& p) {
     GameObject& o = Place(e, p);
     auto& sr = o.AddComponent<SpriteRenderer>();
-    sr.sprite = e.assets().GetSprite(p.picture);
+    sr.sprite = p.sprite ? p.sprite : e.assets().GetSprite(p.picture);
     sr.sortingLayer = p.layer;
     sr.sortingOrder = p.order;
     sr.color = p.color;
@@ -152,7 +152,9 @@ Vec3 Cell(const Grid& g, int index) {
     return g.origin + Vec3{g.step.x * column, g.step.y * row, 0};
 }
 
-std::shared_ptr<AnimationClip> Clip(Engine& e, const ClipParams& p) {
+namespace {
+
+std::shared_ptr<AnimationClip> MakeClip(Engine* e, const ClipParams& p) {
     auto clip = AnimationClip::Make(p.name, p.length, p.loop);
     // Rows of one path and property (and field) make one curve, in the order the curves first appear.
     std::vector<const Key*> seen;
@@ -179,13 +181,29 @@ std::shared_ptr<AnimationClip> Clip(Engine& e, const ClipParams& p) {
     for (const std::string& path : paths) {
         std::vector<SpriteKey> keys;
         for (const Frame& f : p.frames)
-            if (f.path == path) keys.push_back({f.time, f.sprite ? f.sprite : e.assets().GetSprite(f.picture)});
+            if (f.path == path) keys.push_back({f.time, f.sprite || !e ? f.sprite : e->assets().GetSprite(f.picture)});
         std::stable_sort(keys.begin(), keys.end(),
                          [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
         clip->KeySprites(path, std::move(keys));
     }
     for (const Call& c : p.calls) clip->Event(c.time, c.operation, c.argument);
     return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> Clip(Engine& e, const ClipParams& p) {
+    return MakeClip(&e, p);
+}
+
+std::shared_ptr<AnimationClip> Clip(const ClipParams& p) {
+    return MakeClip(nullptr, p);
+}
+
+std::vector<Key> Rows(std::initializer_list<std::vector<Key>> tables) {
+    std::vector<Key> out;
+    for (const auto& t : tables) out.insert(out.end(), t.begin(), t.end());
+    return out;
 }
 
 rt::Animator& Animate(GameObject& o, const AnimatorParams& p) {

@@ -83,7 +83,7 @@ struct EmptyParams {
     bool active = true;
     float fitWidth = 0;                  // shrunk evenly so this many units stay on screen (a panel)
     float coverWidth = 0;                // stretched sideways so this many units cover the view (a backdrop)
-    rt::GameObject* centreOn = nullptr;  // with fitWidth: stays centred on this object's x
+    rt::GameObject* centreOn = nullptr;  // stays centred on this object's x (a panel under a button at the edge)
     Edge edge = Edge::None;
     float edgeDistance = 0;
 };
@@ -92,7 +92,8 @@ rt::GameObject& Empty(rt::Engine& e, const EmptyParams& p);
 
 struct SpriteParams {
     std::string name;
-    std::string picture;  // assets/art/<picture>.svg
+    std::string picture;     // assets/art/<picture>.svg
+    rt::SpriteRef sprite{};  // or a sprite the scene made
     rt::Vec3 position{};
     Scale scale{};
     float rotation = 0;
@@ -233,7 +234,11 @@ struct ClipParams {
     std::vector<Frame> frames{};
     std::vector<Call> calls{};
 };
+// Frames by picture name need the engine's pictures; a clip without them needs no engine.
 std::shared_ptr<rt::AnimationClip> Clip(rt::Engine& e, const ClipParams& p);
+std::shared_ptr<rt::AnimationClip> Clip(const ClipParams& p);
+// Tables of rows made by a scene's own helpers, joined into one.
+std::vector<Key> Rows(std::initializer_list<std::vector<Key>> tables);
 
 struct AnimatorParams {
     rt::ControllerPtr controller{};
