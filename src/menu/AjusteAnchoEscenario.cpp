@@ -7,12 +7,19 @@
 namespace tiko {
 
 void AjusteAnchoEscenario::Start() {
+    _escalaDibujada = transform().localScale().x;
+    Ajustar();
+}
+
+void AjusteAnchoEscenario::OnScreenResized() {
+    if (_escalaDibujada) Ajustar();
+}
+
+void AjusteAnchoEscenario::Ajustar() {
     const rt::Camera* camara = engine().mainCamera();
-    const float alto = static_cast<float>(engine().screenHeight());
-    if (!camara || alto <= 0) return;
-    const float ancho = camara->orthographicSize * static_cast<float>(engine().screenWidth()) * 2.f / alto;
+    if (!camara) return;
     rt::Vec3 escala = transform().localScale();
-    escala.x *= (ancho + MenuManager::kSeparacion) / kAnchoDibujado;
+    escala.x = *_escalaDibujada * (camara->visibleWidth() + MenuManager::kSeparacion) / kAnchoDibujado;
     transform().SetLocalScale(escala);
 }
 

@@ -3,6 +3,8 @@
 // and the gap to the next stage) on any screen shape. The backgrounds are drawn for a 16-unit view and a
 // 4-unit gap; neighbouring backgrounds then meet edge to edge and never reach into each other's view.
 
+#include <optional>
+
 #include "platform/Component.h"
 
 namespace tiko {
@@ -12,6 +14,11 @@ class AjusteAnchoEscenario : public rt::Component {
     static constexpr float kAnchoDibujado = 20.f;  // the view the art is drawn for plus the gap
 
     void Start() override;
+    void OnScreenResized() override;
+
+  private:
+    void Ajustar();
+    std::optional<float> _escalaDibujada;  // the x scale it was drawn at, read before the first frame
 };
 
 }  // namespace tiko

@@ -79,20 +79,9 @@ void MenuManager::SetEscenario(int valor) {
     if (GameManager* gm = GameManager::Instance()) gm->SetEscenario(valor);
 }
 
-std::string MenuManager::TextoEdad() const {
-    return _textoEdad ? _textoEdad->text() : std::string();
-}
-
-// ---- set-up
-
-void MenuManager::Start() {
-    rt::Engine& e = engine();
-    ActivarArrastre(false);
-    e.analytics().CustomEvent("MenuCargado");
-
-    rt::Camera* camara = e.mainCamera();
-    const float alto = static_cast<float>(e.screenHeight());
-    if (camara && alto > 0) screenWidth = camara->orthographicSize * static_cast<float>(e.screenWidth()) * 2.f / alto;
+void MenuManager::ColocarEscenarios() {
+    // The camera's visible width; a screen taller than the camera's narrowest shape shows that shape's.
+    if (const rt::Camera* camara = engine().mainCamera()) screenWidth = camara->visibleWidth();
 
     // The stages stand one screen width and a gap apart, from x = 20 on.
     const auto& stages = StageManager::stageManagers();
@@ -109,6 +98,31 @@ void MenuManager::Start() {
         tc->minPosition = posicionesCamara.front() - 0.2f;
         tc->maxPosition = posicionesCamara.back() + 1.5f;
     }
+}
+
+void MenuManager::OnScreenResized() {
+    ColocarEscenarios();
+    // On the stages the camera goes straight to the current stage, where it now stands.
+    rt::Camera* camara = engine().mainCamera();
+    const int escenario = Escenario();
+    if (!camara || escenario < 0 || escenario >= static_cast<int>(posicionesCamara.size())) return;
+    if (std::fabs(camara->transform().localPosition().x - kPosicionPrincipal) < 0.01f) return;  // the main screen
+    if (TouchCamera* tc = TouchCamera::Instance()) tc->StopGlide();
+    camara->transform().SetLocalPosition({posicionesCamara[static_cast<size_t>(escenario)], 0, -10});
+}
+
+std::string MenuManager::TextoEdad() const {
+    return _textoEdad ? _textoEdad->text() : std::string();
+}
+
+// ---- set-up
+
+void MenuManager::Start() {
+    rt::Engine& e = engine();
+    ActivarArrastre(false);
+    e.analytics().CustomEvent("MenuCargado");
+
+    ColocarEscenarios();
 
     _animCromos = ComponenteDe<rt::Animator>(e, "Cromos");
     _fxCromos = ComponenteDe<rt::ParticleSystem>(e, "FXCromoConseguido");

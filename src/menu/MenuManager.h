@@ -108,8 +108,12 @@ class MenuManager : public rt::Component {
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(rt::Collider2D& other) override;
+    // The stages are laid out again for the new width, and the camera keeps to its stage.
+    void OnScreenResized() override;
 
   private:
+    // The stages side by side for the camera's visible width, and the camera's drag limits.
+    void ColocarEscenarios();
     void Maquina(const std::string& entrada, bool& consumido);
     void Salir(const std::string& escena);
     void TeclaEdad(const std::string& entrada, bool& consumido);

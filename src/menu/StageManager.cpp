@@ -38,10 +38,14 @@ void StageManager::ColocarStage(rt::Vec3 cameraPosition, float screenWidth) {
     const float centro = cameraPosition.x + screenWidth * 0.5f;
     transform().SetPosition({centro, 0, 0});
     const float factor = screenWidth * 0.0625f;
+    // Placed again (the window changed shape), the objects are spread from where the last placing put
+    // them: their distances are scaled by the change of factor, so they end as if drawn and placed once.
+    const float cambio = factor / _factorColocado;
+    _factorColocado = factor;
     gameObject().VisitTree(false, [&](rt::GameObject& o) {
         if (o.GetComponent<StageAlignment>()) {
             rt::Vec3 p = o.transform().position();
-            p.x = centro - factor * (centro - p.x);
+            p.x = centro - cambio * (centro - p.x);
             o.transform().SetPosition(p);
         }
         return true;

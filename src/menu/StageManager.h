@@ -37,6 +37,7 @@ class StageManager : public rt::Component {
   private:
     bool desbloqueado = false;
     int _numeroRegistrado = -1;  // the number it is registered under (stageNumber when it woke)
+    float _factorColocado = 1;   // the spread of the last placing (1: as drawn)
 
     static inline std::map<int, StageManager*> _stageManagers;
 };

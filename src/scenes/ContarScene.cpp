@@ -14,6 +14,8 @@
 #include "games/counting/PajaroContar.h"
 #include "games/counting/ParametrosContar.h"
 #include "games/counting/SkipTutorialContar.h"
+#include "menu/SubirEnPantallaEstrecha.h"
+#include "menu/proporcion_izquierda.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider2D.h"
@@ -57,22 +59,28 @@ constexpr float kPosNidosInvisible = -4.2f;
 constexpr float kAlturaNido = -1.4f;
 constexpr float kAlturaPortaNido = kAlturaNido - 3.2f;
 
-// The pieces around the nest keep to the screen's edges: the check button, its hint, the count and its
-// feedback on the right; the send-away button, the mother and her colour sample on the left. Their x is
-// where they stand at 16:9; on other shapes they keep their distance from their edge.
+// The controls around the nest keep to the screen's edges: the check button, its hint, the count and
+// its feedback on the right, the send-away button on the left. Their x is where they stand at 16:9; on
+// other shapes they keep their distance from their edge. On screens narrower than kAnchoHolgado the
+// count and its feedback rise onto the nest's rim: kept low, the count would cover the exercise's
+// question mark. The mother and her colour sample belong with the nest: they come in with the left edge
+// on narrower screens but follow it only part of the way on wider ones (proporcion_izquierda).
 struct Borde {
     Edge lado;
     Vec3 posicion;  // at 16:9
+    float subidaEstrecha = 0;
     float distancia() const { return 8.f - (lado == Edge::Right ? posicion.x : -posicion.x); }
 };
+constexpr float kAnchoHolgado = 14.f;
+constexpr float kSubidaCantidad = 1.35f;
 const Borde kBotonComprobar{Edge::Right, {6.55f, -3.25f}};
 const Borde kDedo{Edge::Right, {7.25f, -2.35f}};
-const Borde kCantidad{Edge::Right, {4.55f, -3.25f}};
-const Borde kAcierto{Edge::Right, {5.1f, -2.65f}};  // the tick, over the count
-const Borde kError{Edge::Right, {4.55f, -3.2f}};    // the cross, on the count
+const Borde kCantidad{Edge::Right, {4.55f, -3.25f}, kSubidaCantidad};
+const Borde kAcierto{Edge::Right, {5.1f, -2.65f}, kSubidaCantidad};  // the tick, over the count
+const Borde kError{Edge::Right, {4.55f, -3.2f}, kSubidaCantidad};    // the cross, on the count
 const Borde kBotonSoltar{Edge::Left, {-6.85f, -3.25f}};
-const Borde kMadre{Edge::Left, {-4.95f, -3.15f}};
-const Borde kMuestra{Edge::Left, {-4.7f, -1.55f}};
+const Vec3 kPosMadre{-4.95f, -3.15f};
+const Vec3 kPosMuestra{-4.7f, -1.55f};
 const Borde kBotonSaltar{Edge::Right, {7.0f, 1.95f}};
 const Vec3 kPosResultado{0, 0.9f};
 
@@ -160,6 +168,15 @@ Params EnBorde(Params p, const Borde& b) {
     p.edge = b.lado;
     p.edgeDistance = b.distancia();
     return p;
+}
+// ... and, for the count's pieces, its lift on narrow screens.
+GameObject& Subir(GameObject& o, const Borde& b) {
+    if (b.subidaEstrecha > 0) {
+        auto& s = o.AddComponent<SubirEnPantallaEstrecha>();
+        s.AnchoMinimo = kAnchoHolgado;
+        s.Subida = b.subidaEstrecha;
+    }
+    return o;
 }
 
 // ------------------------------------------------------------------ the bird
@@ -393,6 +410,7 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
                                                                          .parent = &raiz,
                                                                          .color = kTintes[kColorTutorial]},
                                                        kCantidad));
+    Subir(fondoCantidad, kCantidad);
     n._fondoCantidad = fondoCantidad.GetComponent<SpriteRenderer>();
     n._textoCantidad = kit::Label(e, {.name = "TextoCantidad",
                                       .text = "0",
@@ -410,6 +428,7 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
             kit::SpriteParams{
                 .name = "FeedbackPositivo", .picture = "tick", .scale = 0, .layer = kFx, .order = 5, .parent = &raiz},
             kAcierto));
+    Subir(acierto, kAcierto);
     n._feedbackPositivo = &kit::Animate(acierto, {.controller = ControladorAcierto()});
     GameObject& error = kit::Sprite(
         e,
@@ -417,23 +436,26 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
             kit::SpriteParams{
                 .name = "FeedbackNegativo", .picture = "cross", .scale = 0, .layer = kFx, .order = 6, .parent = &raiz},
             kError));
+    Subir(error, kError);
     n._feedbackNegativo = &kit::Animate(error, {.controller = ControladorError()});
 
-    n._muestraColor = kit::Sprite(e, EnBorde(kit::SpriteParams{.name = "MuestraColor",
-                                                               .picture = "contar_sample_blue",
-                                                               .scale = 1.1f,
-                                                               .layer = kJuego,
-                                                               .order = 2,
-                                                               .parent = &raiz},
-                                             kMuestra))
-                          .GetComponent<SpriteRenderer>();
+    GameObject& muestra = kit::Sprite(e, {.name = "MuestraColor",
+                                          .picture = "contar_sample_blue",
+                                          .position = kPosMuestra,
+                                          .scale = 1.1f,
+                                          .layer = kJuego,
+                                          .order = 2,
+                                          .parent = &raiz});
+    muestra.AddComponent<proporcion_izquierda>();
+    n._muestraColor = muestra.GetComponent<SpriteRenderer>();
     for (size_t c = 0; c < 4; ++c) {
         set.VariantesColor[c] = e.assets().GetSprite(std::string("contar_sample_") + kColores[c]);
         set.Colores[c] = kTintes[c];
     }
 
     // The mother: a body the nest colour tints and a face that keeps its own colours.
-    GameObject& madre = kit::Empty(e, EnBorde(kit::EmptyParams{.name = "Madre", .parent = &raiz}, kMadre));
+    GameObject& madre = kit::Empty(e, {.name = "Madre", .position = kPosMadre, .parent = &raiz});
+    madre.AddComponent<proporcion_izquierda>();
     n._madre = kit::Sprite(e, {.name = "Cuerpo",
                                .picture = "contar_mother_body",
                                .scale = 0.9f,
@@ -654,12 +676,14 @@ void PiezasTutorial(Engine& e, GameObject& nivel) {
                     .order = 20,
                     .parent = &nivel,
                     .active = false});
-    kit::Sprite(
-        e,
-        EnBorde(
-            kit::SpriteParams{
-                .name = kBienTutorial, .picture = "tick", .layer = kFx, .order = 5, .parent = &nivel, .active = false},
-            kAcierto));
+    Subir(kit::Sprite(e, EnBorde(kit::SpriteParams{.name = kBienTutorial,
+                                                   .picture = "tick",
+                                                   .layer = kFx,
+                                                   .order = 5,
+                                                   .parent = &nivel,
+                                                   .active = false},
+                                 kAcierto)),
+          kAcierto);
     kit::Button<SkipTutorialContar>(
         e,
         EnBorde(

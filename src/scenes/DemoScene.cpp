@@ -20,14 +20,14 @@ namespace {
 
 GameObject& SpriteObject(Engine& e, const std::string& name, const std::string& picture, Vec3 pos, float scale = 1.f,
                          Transform* parent = nullptr) {
-    return kit::positional::Sprite(e, name, picture, pos, scale, parent);
+    GameObject& o = kit::Sprite(e, {.name = name, .picture = picture, .position = pos, .scale = scale});
+    if (parent) o.transform().SetParent(parent, false);
+    return o;
 }
 
 GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos,
                   const std::string& font = "default") {
-    GameObject& o = kit::positional::Label(e, name, text, pos, 0.55f);
-    o.GetComponent<TextMesh>()->font = e.assets().GetFont(font);
-    return o;
+    return kit::Label(e, {.name = name, .text = text, .position = pos, .size = 0.55f, .font = font});
 }
 
 }  // namespace

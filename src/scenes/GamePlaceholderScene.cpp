@@ -54,21 +54,37 @@ bool AlbumStandInGameButton::ProcesarPulsacion() {
 
 namespace {
 
+// Tiko beside a panel saying what will be here, and the way home; the whole shrinks on screens
+// narrower than it.
 void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
                bool abrirEscenarios) {
-    kit::positional::Camera(e, rt::Color::Hex(fondo));
-    e.CreateObject("InputManager").AddComponent<InputManager>();
-    kit::positional::Sprite(e, "Panel", "menu_panel_placeholder", {1.6f, 0.6f, 1}, 1.f, nullptr, "Fondo");
-    kit::positional::Sprite(e, "Tiko", pose, {-5.4f, -0.8f, 0}, 1.4f, nullptr, "Juego");
-    rt::GameObject& etiqueta =
-        kit::positional::Label(e, "Texto", texto, {1.6f, 0.6f, 0}, 0.7f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
-    etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
-    etiqueta.AddComponent<Localizator>();
-    rt::GameObject& volver =
-        kit::positional::Sprite(e, "BotonVolver", "button_home", {1.6f, -3.1f, 0}, 1.1f, nullptr, "UI", 5);
-    volver.SetLayer(Capas::Botones);
-    kit::positional::CircleArea(volver, 0.7f);
-    volver.AddComponent<GamePlaceholderScene>().AbrirEscenarios = abrirEscenarios;
+    kit::Camera(e, {.background = rt::Color::Hex(fondo)});
+    kit::Empty(e, {.name = "InputManager"}).AddComponent<InputManager>();
+    rt::GameObject& contenido = kit::Empty(e, {.name = "Contenido", .fitWidth = 13.8f});
+    kit::Sprite(e, {.name = "Panel",
+                    .picture = "menu_panel_placeholder",
+                    .position = {1.6f, 0.6f, 1},
+                    .layer = "Fondo",
+                    .parent = &contenido});
+    kit::Sprite(e, {.name = "Tiko",
+                    .picture = pose,
+                    .position = {-5.4f, -0.8f},
+                    .scale = 1.4f,
+                    .layer = "Juego",
+                    .parent = &contenido});
+    kit::Label(e, {.name = "Texto",
+                   .key = texto,
+                   .position = {1.6f, 0.6f},
+                   .size = 0.7f,
+                   .layer = "UI",
+                   .parent = &contenido,
+                   .lineSpacing = 1.15f});
+    kit::Button<GamePlaceholderScene>(e, {.name = "BotonVolver",
+                                          .picture = "button_home",
+                                          .position = {1.6f, -3.1f},
+                                          .scale = 1.1f,
+                                          .parent = &contenido})
+        .AbrirEscenarios = abrirEscenarios;
 }
 
 }  // namespace

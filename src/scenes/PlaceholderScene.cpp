@@ -17,15 +17,30 @@ void PlaceholderScene::Start() {
 
 namespace {
 
+// Tiko beside a panel saying what will be here; the whole shrinks on screens narrower than it.
 void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, bool marcarCinematica) {
-    kit::positional::Camera(e, rt::Color::Hex("#e7f4ff"));
-    kit::positional::Empty(e, "Escena").AddComponent<PlaceholderScene>().MarcarCinematica = marcarCinematica;
-    kit::positional::Sprite(e, "Panel", "panel_plain", {1.8f, 0.2f, 1}, 1.75f, nullptr, "Fondo");
-    kit::positional::Sprite(e, "Tiko", pose, {-5.2f, -0.6f, 0}, 1.4f, nullptr, "Juego");
-    rt::GameObject& etiqueta =
-        kit::positional::Label(e, "Texto", texto, {1.8f, 0.2f, 0}, 0.75f, nullptr, rt::Color::Hex(kit::kOutline), "UI");
-    etiqueta.GetComponent<rt::TextMesh>()->lineSpacing = 1.15f;
-    etiqueta.AddComponent<Localizator>();
+    kit::Camera(e, {.background = rt::Color::Hex("#e7f4ff")});
+    kit::Empty(e, {.name = "Escena"}).AddComponent<PlaceholderScene>().MarcarCinematica = marcarCinematica;
+    rt::GameObject& contenido = kit::Empty(e, {.name = "Contenido", .fitWidth = 14.2f});
+    kit::Sprite(e, {.name = "Panel",
+                    .picture = "panel_plain",
+                    .position = {1.8f, 0.2f, 1},
+                    .scale = 1.75f,
+                    .layer = "Fondo",
+                    .parent = &contenido});
+    kit::Sprite(e, {.name = "Tiko",
+                    .picture = pose,
+                    .position = {-5.2f, -0.6f},
+                    .scale = 1.4f,
+                    .layer = "Juego",
+                    .parent = &contenido});
+    kit::Label(e, {.name = "Texto",
+                   .key = texto,
+                   .position = {1.8f, 0.2f},
+                   .size = 0.75f,
+                   .layer = "UI",
+                   .parent = &contenido,
+                   .lineSpacing = 1.15f});
 }
 
 }  // namespace

@@ -249,22 +249,4 @@ struct AnimatorParams {
 };
 rt::Animator& Animate(rt::GameObject& o, const AnimatorParams& p);
 
-// ---------------------------------------------------------------- the former positional helpers
-// Kept while the scenes move to the parameter structs above.
-namespace positional {
-
-rt::GameObject& Camera(rt::Engine& e, rt::Color background, float x = 0);
-rt::GameObject& Empty(rt::Engine& e, const std::string& name, rt::Vec3 localPosition = {},
-                      rt::Transform* parent = nullptr);
-rt::GameObject& Sprite(rt::Engine& e, const std::string& name, const std::string& picture, rt::Vec3 localPosition,
-                       float scale = 1.f, rt::Transform* parent = nullptr, const std::string& sortingLayer = "Default",
-                       int sortingOrder = 0);
-rt::GameObject& Label(rt::Engine& e, const std::string& name, const std::string& text, rt::Vec3 localPosition,
-                      float characterSize = 0.6f, rt::Transform* parent = nullptr,
-                      rt::Color color = rt::Color::Hex(kOutline), const std::string& sortingLayer = "Default",
-                      int sortingOrder = 10);
-rt::BoxCollider2D& BoxArea(rt::GameObject& o, rt::Vec2 size, rt::Vec2 offset = {}, bool trigger = false);
-rt::CircleCollider2D& CircleArea(rt::GameObject& o, float radius, rt::Vec2 offset = {}, bool trigger = false);
-}  // namespace positional
-
 }  // namespace tiko::kit

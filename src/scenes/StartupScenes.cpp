@@ -22,7 +22,8 @@ using namespace rt;
 
 namespace {
 
-using I = Interpolation;
+using kit::P;
+using kit::Smooth;
 
 constexpr float kTiempoCarga = 0.8f;     // the spinner is seen at least this long
 constexpr float kVolumenEfectos = 0.8f;  // the loudest cue (2.5 times) then just reaches full scale
@@ -86,38 +87,38 @@ void RegisterStartupScenes(Engine& engine) {
 }
 
 void BuildCargaScene(Engine& e) {
-    kit::positional::Camera(e, kFondoInicio);
-    GameObject& icono = kit::positional::Sprite(e, "Cargando", "loading_spinner", {0, 0, 0}, 1.2f);
+    kit::Camera(e, {.background = kFondoInicio});
+    GameObject& icono = kit::Sprite(e, {.name = "Cargando", .picture = "loading_spinner", .scale = 1.2f});
 
-    GameObject& carga = e.CreateObject("LoadCompany");
-    auto& lc = carga.AddComponent<LoadCompany>();
-    lc._loading = &icono.transform();
+    GameObject& carga = kit::Empty(e, {.name = "LoadCompany"});
+    carga.AddComponent<LoadCompany>()._loading = &icono.transform();
     // The logo scene may replace this one once the spinner has been seen a moment.
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = "Carga";
-    clip->length = kTiempoCarga;
-    clip->Event(kTiempoCarga, "CargaRetardada");
-    auto c = std::make_shared<AnimatorController>();
-    c->State("Carga", clip);
-    carga.AddComponent<Animator>().controller = c;
+    kit::Animate(
+        carga,
+        {.clip = kit::Clip({.name = "Carga", .length = kTiempoCarga, .calls = {{kTiempoCarga, "CargaRetardada"}}})});
 }
 
 void BuildCompanyScene(Engine& e) {
-    kit::positional::Camera(e, kFondoInicio);
+    kit::Camera(e, {.background = kFondoInicio});
 
     // The logo grows in with a little bounce; the studio's name sits under it.
-    GameObject& logo = kit::positional::Sprite(e, "LogoEstudio", "logo_studio", {0, 0.55f, 0}, 0.6f);
-    auto entrada = std::make_shared<AnimationClip>();
-    entrada->name = "LogoEntrada";
-    entrada->length = 0.6f;
-    entrada->Key("", Property::ScaleXY, {{0, 0.6f, I::Smooth}, {0.4f, 1.06f, I::Smooth}, {0.6f, 1}});
-    entrada->Key("", Property::ColorA, {{0, 0, I::Smooth}, {0.3f, 1}});
-    auto c = std::make_shared<AnimatorController>();
-    c->State("Entrada", entrada);
-    logo.AddComponent<Animator>().controller = c;
-    GameObject& nombre = kit::positional::Label(e, "NombreEstudio", kNombreEstudio, {0, -2.85f, 0}, 0.8f);
-    nombre.GetComponent<TextMesh>()->outlineColor = Color::White();
-    nombre.GetComponent<TextMesh>()->outlineWidth = 0.04f;
+    GameObject& logo =
+        kit::Sprite(e, {.name = "LogoEstudio", .picture = "logo_studio", .position = {0, 0.55f}, .scale = 0.6f});
+    kit::Animate(logo, {.clip = kit::Clip({.name = "LogoEntrada",
+                                           .length = 0.6f,
+                                           .keys = {
+                                               {0, "", P::ScaleXY, 0.6f, Smooth},
+                                               {0.4f, "", P::ScaleXY, 1.06f, Smooth},
+                                               {0.6f, "", P::ScaleXY, 1},
+                                               {0, "", P::ColorA, 0, Smooth},
+                                               {0.3f, "", P::ColorA, 1},
+                                           }})});
+    kit::Label(e, {.name = "NombreEstudio",
+                   .text = kNombreEstudio,
+                   .position = {0, -2.85f},
+                   .size = 0.8f,
+                   .outline = Color::White(),
+                   .outlineWidth = 0.04f});
 
     // The jingle's object outlives the scene, so the voice is not cut when the game moves on.
     GameObject& sonido = e.CreateObject("Logo");

@@ -54,7 +54,7 @@ struct InputManagerTest : ::testing::Test {
     void SetUp() override {
         h.Build([](Engine& e) {
             tiko::kit::Camera(e);
-            tiko::kit::positional::Empty(e, "InputManager").AddComponent<tiko::InputManager>();
+            tiko::kit::Empty(e, {.name = "InputManager"}).AddComponent<tiko::InputManager>();
         });
     }
 
@@ -62,9 +62,9 @@ struct InputManagerTest : ::testing::Test {
     BotonPrueba& Boton(const std::string& name, Vec2 at, int order, bool immediate = true) {
         BotonPrueba* b = nullptr;
         h.Build([&](Engine& e) {
-            GameObject& o =
-                tiko::kit::positional::Sprite(e, name, "button_play", {at.x, at.y, 0}, 1.f, nullptr, "UI", order);
-            tiko::kit::positional::CircleArea(o, 0.7f);
+            GameObject& o = tiko::kit::Sprite(
+                e, {.name = name, .picture = "button_play", .position = {at.x, at.y}, .layer = "UI", .order = order});
+            tiko::kit::CircleArea(o, {.radius = 0.7f});
             b = &o.AddComponent<BotonPrueba>();
             b->Immediate = immediate;
             b->registro = &registro;
@@ -214,7 +214,7 @@ TEST_F(InputManagerTest, WithAPerspectiveCameraTheNearestBoxOnTheRayIsOfferedFir
     BotonPrueba* lejos = nullptr;
     h.Build([&](Engine& e) {
         for (auto [name, z, out] : {std::tuple{"Cerca", 0.f, &cerca}, std::tuple{"Lejos", 2.f, &lejos}}) {
-            GameObject& o = tiko::kit::positional::Empty(e, name, {0, 0, z});
+            GameObject& o = tiko::kit::Empty(e, {.name = name, .position = {0, 0, z}});
             o.AddComponent<BoxCollider>().size = {1.4f, 1.4f, 0.2f};
             *out = &o.AddComponent<BotonPrueba>();
             (*out)->registro = &registro;
@@ -231,7 +231,7 @@ TEST_F(InputManagerTest, WithAPerspectiveCameraTheNearestBoxOnTheRayIsOfferedFir
 TEST_F(InputManagerTest, TheBackKeyTogglesTheLevelsPauseAndIsHarmlessWithoutALevel) {
     h.PressBack();  // no level yet: nothing to tell
     NivelPrueba* nivel = nullptr;
-    h.Build([&](Engine& e) { nivel = &tiko::kit::positional::Empty(e, "Nivel").AddComponent<NivelPrueba>(); });
+    h.Build([&](Engine& e) { nivel = &tiko::kit::Empty(e, {.name = "Nivel"}).AddComponent<NivelPrueba>(); });
     h.PressBack();
     h.PressBack();
     EXPECT_EQ(nivel->pausas, (std::vector<bool>{true, false}));

@@ -111,8 +111,8 @@ TEST(Fundido, CoversTheWholeScreenWithItsColourAtTheAnimatedOpacity) {
     Harness h{{.width = 320, .height = 180, .registerGameScenes = false}};
     tiko::Fundido* fundido = nullptr;
     h.Build([&](Engine& e) {
-        tiko::kit::positional::Camera(e, Color::Hex("#ffffff"));
-        tiko::kit::positional::Sprite(e, "Estrella", "star", {0, 0, 0}, 3.f);
+        tiko::kit::Camera(e, {.background = Color::Hex("#ffffff")});
+        tiko::kit::Sprite(e, {.name = "Estrella", .picture = "star", .scale = 3.f});
         GameObject& o = e.CreateObject("Fundido");
         fundido = &o.AddComponent<tiko::Fundido>();
         fundido->FadeColor = Color::Hex("#1d7bd8");

@@ -11,6 +11,7 @@
 #include "menu/AjusteBorde.h"
 #include "menu/AlinearHUD.h"
 #include "menu/EncajarEnPantalla.h"
+#include "menu/SubirEnPantallaEstrecha.h"
 #include "menu/proporcion_alineacioder.h"
 #include "menu/proporcion_izquierda.h"
 #include "platform/Camera.h"
@@ -248,6 +249,27 @@ TEST(EncajarEnPantalla, PanelsShrinkToFitAndBackdropsStretchToCover) {
         EXPECT_NEAR(panel->transform().position().x, 0.f, 1e-3f) << "centred, though its button moved";
         EXPECT_NEAR(fondo->transform().localScale().x, c.fondo, 1e-3f);
         EXPECT_FLOAT_EQ(fondo->transform().localScale().y, 1.f);
+    }
+}
+
+TEST(SubirEnPantallaEstrecha, LiftsOnlyBelowItsWidthAndComesDownAgain) {
+    Escena s(k43.ancho, k43.alto);
+    rt::GameObject* o = nullptr;
+    s.e->Build([&](rt::Engine& e) {
+        kit::Camera(e);
+        o = &kit::Empty(
+            e, {.name = "Cantidad", .position = {4.55f, -3.25f}, .edge = kit::Edge::Right, .edgeDistance = 3.45f});
+        auto& subir = o->AddComponent<SubirEnPantallaEstrecha>();
+        subir.AnchoMinimo = 14;
+        subir.Subida = 1.35f;
+    });
+    s.Paso();
+    EXPECT_NEAR(o->transform().position().y, -1.9f, 1e-4f) << "12 units wide: lifted";
+    EXPECT_NEAR(o->transform().position().x, 2.55f, 1e-4f) << "its edge placement stands";
+    for (const Forma& f : {k177, k219, k43, k177}) {
+        SCOPED_TRACE(f.nombre);
+        s.Cambiar(f.ancho, f.alto);
+        EXPECT_NEAR(o->transform().position().y, f.ancho * 9 < 14 * f.alto ? -1.9f : -3.25f, 1e-4f);
     }
 }
 

@@ -21,7 +21,7 @@ TEST(HijoCamara, KeepsItsPlaceOnScreenWhileTheCameraMoves) {
     rt::GameObject* hijo = nullptr;
     h.Build([&](rt::Engine& e) {
         camara = &tiko::kit::Camera(e);
-        hijo = &tiko::kit::positional::Empty(e, "Marco", {6, 3.5f, 0});
+        hijo = &tiko::kit::Empty(e, {.name = "Marco", .position = {6, 3.5f}});
         hijo->AddComponent<tiko::HijoCamara>();
     });
     h.Step();
@@ -41,7 +41,7 @@ TEST(Zoom, BlendsPositionAndSizeMovesTheLayersAndTellsOnceAtTheEnd) {
     tiko::Zoom* zoom = nullptr;
     h.Build([&](rt::Engine& e) {
         camara = &tiko::kit::Camera(e);
-        fondo = &tiko::kit::positional::Empty(e, "Lejos", {0, 0, 5});
+        fondo = &tiko::kit::Empty(e, {.name = "Lejos", .position = {0, 0, 5}});
         zoom = &camara->AddComponent<tiko::Zoom>();
         camara->AddComponent<tiko::Parallax>().layers = {{&fondo->transform(), 0.5f}};
     });

@@ -42,7 +42,9 @@ TEST(StageLayout, StagesStandOneScreenAndAGapApartAndSpreadWithTheScreen) {
         int ancho, alto;
         float sw;
     };
-    for (const Pantalla& p : {Pantalla{1280, 720, 16.f}, Pantalla{1600, 720, 20.f}, Pantalla{960, 720, 12.f}}) {
+    // A phone held upright shows the 4:3 view's width.
+    for (const Pantalla& p :
+         {Pantalla{1280, 720, 16.f}, Pantalla{1600, 720, 20.f}, Pantalla{960, 720, 12.f}, Pantalla{720, 1280, 12.f}}) {
         SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
         MenuFixture f({.width = p.ancho, .height = p.alto});
         ASSERT_TRUE(f.Arrancar(7));
@@ -64,6 +66,16 @@ TEST(StageLayout, StagesStandOneScreenAndAGapApartAndSpreadWithTheScreen) {
         EXPECT_NEAR(tc->minPosition, m.posicionesCamara.front() - 0.2f, 1e-4f);
         EXPECT_NEAR(tc->maxPosition, m.posicionesCamara.back() + 1.5f, 1e-4f);
     }
+}
+
+// A window that changes shape places the stages again: they spread as if placed once for the new width.
+TEST(StageLayout, PlacedAgainForAnotherWidthTheButtonsSpreadAsIfPlacedOnce) {
+    MenuFixture f({.width = 960, .height = 720});
+    ASSERT_TRUE(f.Arrancar(7));
+    StageManager::Buscar(0)->ColocarStage({20, 0, -10}, 20.f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(BotonDe(f, i).transform().position().x - 20.f, (static_cast<float>(i) - 1.f) * 4.5f * 20.f / 16.f,
+                    1e-3f);
 }
 
 // Stages numbered 0, 1 and 3: the walk stops at the registry's size, so 2 stays empty and 3 unplaced.

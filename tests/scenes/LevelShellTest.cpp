@@ -81,10 +81,11 @@ struct LevelShellTest : ::testing::Test {
     void Construir(bool empezar = true, ControllerPtr propio = nullptr) {
         h.Build([&](Engine& e) {
             tiko::kit::Camera(e);
-            tiko::kit::positional::Sprite(e, "Fondo", "puzzle_farm", {0, 0, 5}, 2.7f, nullptr, "Fondo");
-            GameObject& b =
-                tiko::kit::positional::Sprite(e, "BotonJuego", "button_check", {0, -1, 0}, 1.f, nullptr, "Juego");
-            tiko::kit::positional::CircleArea(b, 0.7f);
+            tiko::kit::Sprite(
+                e, {.name = "Fondo", .picture = "puzzle_farm", .position = {0, 0, 5}, .scale = 2.7f, .layer = "Fondo"});
+            GameObject& b = tiko::kit::Sprite(
+                e, {.name = "BotonJuego", .picture = "button_check", .position = {0, -1}, .layer = "Juego"});
+            tiko::kit::CircleArea(b, {.radius = 0.7f});
             botonJuego = &b.AddComponent<BotonJuego>();
             GameObject& nivel = e.CreateObject("Juego");
             juego = &nivel.AddComponent<JuegoPrueba>();
