@@ -54,10 +54,10 @@ bool AlbumStandInGameButton::ProcesarPulsacion() {
 
 namespace {
 
-// Tiko beside a panel saying what will be here, and the way home; the whole shrinks on screens
-// narrower than it.
-void Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
-               bool abrirEscenarios) {
+// Tiko beside a panel saying what will be here, and the way home; the whole (returned) shrinks on
+// screens narrower than it.
+rt::GameObject& Construir(rt::Engine& e, const std::string& pose, const std::string& texto, const char* fondo,
+                          bool abrirEscenarios) {
     kit::Camera(e, {.background = rt::Color::Hex(fondo)});
     kit::Empty(e, {.name = "InputManager"}).AddComponent<InputManager>();
     rt::GameObject& contenido = kit::Empty(e, {.name = "Contenido", .fitWidth = 13.8f});
@@ -85,6 +85,7 @@ void Construir(rt::Engine& e, const std::string& pose, const std::string& texto,
                                           .scale = 1.1f,
                                           .parent = &contenido})
         .AbrirEscenarios = abrirEscenarios;
+    return contenido;
 }
 
 }  // namespace
@@ -93,13 +94,14 @@ void BuildMosaicoPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true);
 }
 void BuildColeccionPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true);
+    rt::GameObject& contenido = Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true);
     // Meanwhile the picture memory can be played from here, as from a sticker of the album.
-    rt::GameObject& memory =
-        kit::positional::Sprite(e, "BotonMemoryCromo", "menu_game_memory", {4.6f, -3.1f, 0}, 0.75f, nullptr, "UI", 5);
-    memory.SetLayer(Capas::Botones);
-    kit::positional::CircleArea(memory, 1.1f);
-    auto& boton = memory.AddComponent<AlbumStandInGameButton>();
+    auto& boton = kit::Button<AlbumStandInGameButton>(e, {.name = "BotonMemoryCromo",
+                                                          .picture = "menu_game_memory",
+                                                          .position = {4.6f, -3.1f},
+                                                          .scale = 0.75f,
+                                                          .parent = &contenido,
+                                                          .radius = 1.1f});
     boton.escena = "Memory";
     boton.cromo = "rocket";
 }

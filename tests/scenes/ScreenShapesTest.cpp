@@ -27,7 +27,7 @@ struct Shape {
     int width, height;
 };
 constexpr Shape kShapes[] = {
-    {"4:3", 1024, 768},  {"3:2", 1080, 720},    {"16:10", 1152, 720},        {"16:9", 1280, 720},
+    {"4:3", 1024, 768},    {"3:2", 1080, 720},  {"16:10", 1152, 720},        {"16:9", 1280, 720},
     {"19.5:9", 1560, 720}, {"21:9", 1680, 720}, {"9:16 upright", 720, 1280},
 };
 
@@ -182,7 +182,8 @@ TEST_P(ScreenShapes, TheCountingGameAndItsPauseWindowShowEveryControlWholeAndApa
     Check(e(), {"tutorial", "", {"BotonPausa", "SaltarTutorial", "BotonComprobar", "BotonSoltar"}, {"Vida1", "Vida3"}});
     Tap("SaltarTutorial");
     f.Esperar(2.5f);
-    Check(e(), {"play", "", {"BotonPausa", "BotonComprobar", "BotonSoltar"}, {"Vida1", "Vida3", "FondoCantidad", "Cuerpo"}});
+    Check(e(),
+          {"play", "", {"BotonPausa", "BotonComprobar", "BotonSoltar"}, {"Vida1", "Vida3", "FondoCantidad", "Cuerpo"}});
     Tap("BotonPausa");
     Check(e(), {"pause window", "VentanaPausa", {"BotonContinuar", "BotonSalir"}, {"Panel"}});
 }
@@ -201,7 +202,8 @@ TEST_P(ScreenShapes, EveryOtherSceneShowsItsTouchAreasWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(kShapes), [](const auto& info) {
     std::string n = info.param.name;
-    std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return n;
 });
 
