@@ -31,7 +31,7 @@ enum class Property {
     ColorA,           // the sprite's colour, or a text's fill (both colours), or a particle tint
     Active,           // the target object's active flag (value > 0.5)
     RendererEnabled,  // the target's renderer (sprite or text)
-    ColliderEnabled,  // the target's 2D colliders
+    ColliderEnabled,  // the target's colliders, 2D and 3D boxes alike
     Float,            // a float field exposed by a component (the curve's field name)
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BoxCollider.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -291,6 +292,7 @@ void Animator::ApplyPose(int layer) {
                 break;
             case Property::ColliderEnabled:
                 for (auto* col : target->GetComponents<Collider2D>()) col->SetEnabled(v > 0.5f);
+                for (auto* col : target->GetComponents<BoxCollider>()) col->SetEnabled(v > 0.5f);
                 break;
             case Property::Float:
                 for (const auto& comp : target->components())

@@ -18,6 +18,8 @@ void BoxCollider::Detached() {
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
     // Slab test in the box's own space; distances are measured back in world space.
     const Mat4& world = transform().localToWorld();
+    // A box scaled to nothing (a button before it pops in) has no inside to hit.
+    if (std::fabs(world.Determinant3()) < 1e-12f) return false;
     const Mat4 inv = world.Inverse();
     const Vec3 o = inv.MultiplyPoint(ray.origin);
     const Vec3 d = inv.MultiplyVector(ray.direction);

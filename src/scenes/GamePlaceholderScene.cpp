@@ -90,9 +90,6 @@ rt::GameObject& Construir(rt::Engine& e, const std::string& pose, const std::str
 
 }  // namespace
 
-void BuildMosaicoPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_think", "Aquí irá el juego\ndel mosaico", "#e2f2f7", true);
-}
 void BuildColeccionPlaceholder(rt::Engine& e) {
     rt::GameObject& contenido = Construir(e, "tiko_laugh", "Aquí irá\nel álbum de cromos", "#fff6cc", true);
     // Meanwhile the picture memory can be played from here, as from a sticker of the album.
@@ -104,6 +101,19 @@ void BuildColeccionPlaceholder(rt::Engine& e) {
                                                           .radius = 1.1f});
     boton.escena = "Memory";
     boton.cromo = "rocket";
+    // And three of its stickers open the mosaic with their picture.
+    const char* mosaicos[] = {"turtle", "rocket", "octopus"};
+    for (int i = 0; i < 3; ++i) {
+        const float lado = e.assets().GetSprite(std::string("sticker_") + mosaicos[i])->worldSize().x;
+        auto& cromo =
+            kit::Button<AlbumStandInGameButton>(e, {.name = "BotonMosaicoCromo" + std::to_string(i),
+                                                    .picture = std::string("sticker_") + mosaicos[i],
+                                                    .position = {1.6f + 1.7f * static_cast<float>(i - 1), -1.05f},
+                                                    .scale = 1.3f / lado,
+                                                    .box = {lado, lado}});
+        cromo.escena = "Mosaico";
+        cromo.cromo = mosaicos[i];
+    }
 }
 void BuildCreditosPlaceholder(rt::Engine& e) {
     Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false);

@@ -44,7 +44,6 @@ class AlbumStandInGameButton : public BotonGenerico {
     void Start() override;
 };
 
-void BuildMosaicoPlaceholder(rt::Engine& engine);
 void BuildColeccionPlaceholder(rt::Engine& engine);
 void BuildCreditosPlaceholder(rt::Engine& engine);
 

@@ -113,6 +113,7 @@ void AddPieceSelectorStates(AnimatorController& controller, const PieceSelectorS
     close->Key(s.panelPath, Property::ScaleXY, {{0, 1, I::Smooth}, {0.1f, 1.08f, I::Smooth}, {0.35f, 0}});
     close->Key(s.panelPath, Property::Active, {{0, 1, I::Constant}, {0.35f, 0, I::Constant}});
     if (!s.afterClose.empty()) close->Event(0.4f, s.afterClose);
+    if (s.moreKeys) s.moreKeys(*open, *close);
 
     controller.Param("ElegirNivel", ParameterType::Trigger).Param("FinElegirNivel", ParameterType::Trigger);
     controller.State("ElegirNivel", open, s.layer).State("FinElegirNivel", close, s.layer);

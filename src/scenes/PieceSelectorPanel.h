@@ -8,12 +8,14 @@
 // "ElegirNivel" brings it in (state "ElegirNivel"), trigger "FinElegirNivel" takes it away (state
 // "FinElegirNivel", whose end calls the scene's own timeline hook, e.g. "PrepararPuzle").
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
 
 namespace rt {
+struct AnimationClip;
 struct AnimatorController;
 class Engine;
 class GameObject;
@@ -43,9 +45,11 @@ SelectorPiezas& BuildPieceSelectorPanel(rt::Engine& e, rt::Transform& managerObj
 struct PieceSelectorStates {
     std::string panelPath = kPieceSelectorName;  // below the animator's object
     int layer = 0;
-    std::string openFrom;    // the state in which "ElegirNivel" brings the panel in (the opening)
-    std::string closeTo;     // the state the layer goes on to once the panel has gone
-    std::string afterClose;  // the operation the closing clip calls at its end (empty: none)
+    std::string openFrom{};    // the state in which "ElegirNivel" brings the panel in (the opening)
+    std::string closeTo{};     // the state the layer goes on to once the panel has gone
+    std::string afterClose{};  // the operation the closing clip calls at its end (empty: none)
+    // The scene's own keys on the two clips (what else shows or goes with the panel).
+    std::function<void(rt::AnimationClip& entrance, rt::AnimationClip& exit)> moreKeys{};
 };
 
 // Adds the triggers "ElegirNivel" and "FinElegirNivel" and the states "ElegirNivel" (the panel pops in

@@ -8,6 +8,7 @@
 #include "scenes/GlobosScene.h"
 #include "scenes/MemoryScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/MosaicoScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/RelojScene.h"
@@ -24,13 +25,13 @@ void RegisterScenes(rt::Engine& engine) {
     engine.scenes().Register("Cinematica", BuildCinematicaPlaceholder);
     engine.scenes().Register("Menu", BuildMenuScene);
     // Stand-ins until these scenes have their own.
-    engine.scenes().Register("Mosaico", BuildMosaicoPlaceholder);
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
     engine.scenes().Register("creditos", BuildCreditosPlaceholder);
     engine.scenes().Register("Contar", BuildContarScene);
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
     engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);
     engine.scenes().Register("Memory", BuildMemoryScene);
+    engine.scenes().Register("Mosaico", BuildMosaicoScene);
     engine.scenes().Register("Globos", BuildGlobosScene);
     engine.scenes().Register("reloj", BuildRelojScene);
 }

@@ -23,7 +23,6 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
         EstadoMenu vuelta;
     };
     const Caso casos[] = {
-        {"Mosaico", true, 2, EstadoMenu::Escenarios},
         {"Coleccion", false, 4, EstadoMenu::Escenarios},
         {"creditos", true, -1, EstadoMenu::Principal},
     };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 #include "support/Harness.h"
@@ -151,6 +153,32 @@ TEST_F(AnimatorTest, IntegerConditionsPickAState) {
     h.Step();
     EXPECT_EQ(a->currentState(), "Color2");
     EXPECT_EQ(a->GetInteger("indiceColor"), 2);
+}
+
+TEST(AnimatorColliders, ColliderKeysSwitchFlatAndDepthBoxesAlike) {
+    // A veil that blocks taps while a window is up: under a perspective camera taps find 3D boxes.
+    Harness h;
+    auto veil = AnimationClip::Make("Velo", 1.f);
+    veil->Key("Velo", Property::ColliderEnabled, {{0, 1, Interpolation::Constant}, {0.5f, 0, Interpolation::Constant}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->State("Velo", veil);
+    BoxCollider2D* flat = nullptr;
+    BoxCollider* box = nullptr;
+    h.Build([&](Engine& e) {
+        GameObject& m = e.CreateObject("Ventana");
+        GameObject& v = e.CreateObject("Velo", &m.transform());
+        flat = &v.AddComponent<BoxCollider2D>();
+        box = &v.AddComponent<BoxCollider>();
+        flat->SetEnabled(false);
+        box->SetEnabled(false);
+        m.AddComponent<Animator>().controller = controller;
+    });
+    h.Step();
+    EXPECT_TRUE(flat->enabled());
+    EXPECT_TRUE(box->enabled());
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(flat->enabled());
+    EXPECT_FALSE(box->enabled());
 }
 
 }  // namespace

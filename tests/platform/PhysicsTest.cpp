@@ -105,6 +105,22 @@ TEST_F(PhysicsTest, CameraRayHitsATurnedCardBoxAndMissesBesideIt) {
     EXPECT_FALSE(h.engine().physics3D().Raycast(rayAt({1.4f, 1.5f}), 5));   // too short to reach
 }
 
+TEST_F(PhysicsTest, ADepthBoxScaledToNothingIsNeverHit) {
+    // A button waiting to pop in on a panel must not catch camera rays anywhere, least of all at the
+    // world's centre.
+    GameObject* boton = nullptr;
+    h.Build([&](Engine& e) {
+        boton = &e.CreateObject("BotonOculto");
+        boton->transform().SetLocalPosition({0, -3, 0});
+        boton->transform().SetLocalScale({0, 0, 1});
+        boton->AddComponent<BoxCollider>().size = {1.3f, 1.3f, 0.2f};
+    });
+    for (Vec3 origen : {Vec3{0, 0, -10}, Vec3{0, -3, -10}})
+        EXPECT_FALSE(h.engine().physics3D().Raycast({origen, {0, 0, 1}}, 20)) << origen.y;
+    boton->transform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(h.engine().physics3D().Raycast({{0, -3, -10}, {0, 0, 1}}, 20));
+}
+
 TEST_F(PhysicsTest, TriggerEnterIsReportedOnceWhenAContactBegins) {
     struct Counter : Component {
         int enters = 0;

@@ -61,7 +61,9 @@ inline std::vector<std::string> TouchAreaFaults(Engine& e, float finger = 1.2f) 
     std::vector<std::string> faults;
     const Camera* cam = e.mainCamera();
     if (!cam) return {"no camera"};
-    const float halfW = cam->visibleWidth() * 0.5f, halfH = cam->visibleHeight() * 0.5f;
+    // The view at the plane the controls lie in (z = 0): a perspective camera sees less there than at 10.
+    const float depth = std::fabs(cam->transform().position().z);
+    const float halfW = cam->visibleWidth(depth) * 0.5f, halfH = cam->visibleHeight(depth) * 0.5f;
     const std::vector<TouchArea> areas = TouchAreas(e);
     for (size_t i = 0; i < areas.size(); ++i) {
         const TouchArea& a = areas[i];
