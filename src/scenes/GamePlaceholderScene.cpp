@@ -110,6 +110,7 @@ void BuildColeccionPlaceholder(rt::Engine& e) {
                                                     .picture = std::string("sticker_") + mosaicos[i],
                                                     .position = {1.6f + 1.7f * static_cast<float>(i - 1), -1.05f},
                                                     .scale = 1.3f / lado,
+                                                    .parent = &contenido,
                                                     .box = {lado, lado}});
         cromo.escena = "Mosaico";
         cromo.cromo = mosaicos[i];
