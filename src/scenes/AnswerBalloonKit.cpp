@@ -29,12 +29,15 @@ constexpr float kLabelSize = 1.25f;  // the exercise's em: its numbers are about
 constexpr float kLabelX = 0.35f;
 constexpr float kLabelWidth = 6.9f;
 const Vec3 kDiscPosition{-3.9f, 0, 0};
+constexpr float kQuestionRoom = 13.f;  // the plaque (9.2 wide) and the room either side for the corners
 
 }  // namespace
 
 QuestionParts BuildQuestion(Engine& e, GameObject& manager, const std::string& labelName) {
     QuestionParts parts;
-    GameObject& root = kit::Empty(e, {.name = "Pregunta", .position = {0, kQuestionHiddenY, 0}, .parent = &manager});
+    // On a narrow screen the plaque is drawn smaller, so it stays clear of the pause button.
+    GameObject& root = kit::Empty(
+        e, {.name = "Pregunta", .position = {0, kQuestionHiddenY, 0}, .parent = &manager, .fitWidth = kQuestionRoom});
     parts.root = &root;
     kit::Sprite(e, {.name = "ladoizq",
                     .picture = "globos_frame_left",

@@ -22,7 +22,7 @@ class ManoAyuda;
 class MuestraContar;
 
 // Where the question hangs while it is shown, and where it waits above the screen.
-inline constexpr float kQuestionShownY = 2.45f;
+inline constexpr float kQuestionShownY = 2.35f;  // its top stays below the lives and the pause button
 inline constexpr float kQuestionHiddenY = 6.6f;
 // The hand's centre from its finger tip (the finger points up and to the left).
 inline constexpr rt::Vec3 kHandFromTip{0.48f, -0.5f, 0};

@@ -81,8 +81,8 @@ Template BalloonTemplate(Engine& e) {
             p.porForma.push_back(e.assets().GetSprite(std::string("globos_pattern_") + shape + "_" + kColours[c]));
         patterns.push_back(std::move(p));
     }
-    const ControllerPtr right = FeedbackController(e, "Bien", 1.8f);
-    const ControllerPtr wrong = FeedbackController(e, "Mal", 1.8f);
+    const ControllerPtr right = FeedbackController(e, "Bien", 2.3f);
+    const ControllerPtr wrong = FeedbackController(e, "Mal", 2.3f);
     return Template{"Globo", [shapes, patterns, right, wrong](GameObject& o) {
                         Engine& e = o.engine();
                         o.SetLayer(kBalloonLayer);

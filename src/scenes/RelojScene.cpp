@@ -228,7 +228,7 @@ ResultadoReloj& BuildAnswer(Engine& e, int index, const ControllerPtr& right, co
     const std::string n = std::to_string(index + 1);
     GameObject& root = kit::Empty(e, {.name = "Opcion" + n, .position = slot.position});
     root.SetLayer(kBalloonLayer);
-    kit::CircleArea(root, {.radius = 0.75f, .offset = {0, kBodyCentre * kBalloonScale}, .trigger = true});
+    kit::CircleArea(root, {.radius = 0.75f, .offset = {0, kBodyCentre * kBalloonScale}});
     GameObject& balloon = kit::Sprite(e, {.name = "Globo",
                                           .picture = slot.picture,
                                           .scale = kBalloonScale,
@@ -323,8 +323,8 @@ void BuildRelojScene(Engine& e) {
     m._animReloj = clock.GetComponent<Animator>();
     m._animMetronomo = metronome.GetComponent<Animator>();
 
-    const ControllerPtr right = FeedbackController(e, "Bien", 1.f);
-    const ControllerPtr wrong = FeedbackController(e, "Mal", 1.f);
+    const ControllerPtr right = FeedbackController(e, "Bien", 1.3f);
+    const ControllerPtr wrong = FeedbackController(e, "Mal", 1.3f);
     for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
         m._opciones.push_back(&BuildAnswer(e, i, right, wrong));
         m._posicionesResultados.push_back(&kit::Empty(e, {.name = "PosicionResultado" + std::to_string(i + 1),

@@ -114,8 +114,9 @@ def soft(c, t=0.45):
 
 
 def gradient(id_, top, bottom):
-    defs = ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>') % (id_, top, bottom)
+    # In the picture's own units: the rasterizer reads a gradient's default bounding-box units as pixels.
+    defs = ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (id_, SH_, top, bottom)
     return defs, '<rect x="0" y="0" width="%d" height="%d" fill="url(#%s)"/>' % (SW_, SH_, id_)
 
 
@@ -174,8 +175,9 @@ def night():
     # A twilight rather than a black night: every balloon, the dark one too, stands out against it.
     edge = mix(OL, '#9aa3e8', 0.5)
     defs, o = gradient('globos4', '#5a62b8', '#d4c8ff')
-    o += C(1760, 170, 74).el(fill='#fff6d5', stroke=mix('#ffd60a', '#fff6d5', 0.4), stroke_width=6)
-    o += C(1792, 150, 62).el(fill='#7076c4')  # the crescent's shadow
+    # the crescent low on the right, clear of the pause button and the question
+    o += C(1700, 400, 64).el(fill='#fff6d5', stroke=mix('#ffd60a', '#fff6d5', 0.4), stroke_width=6)
+    o += C(1728, 380, 54).el(fill='#8a88d2')  # the crescent's shadow, the sky's colour there
     rnd = random.Random(44)
     for i in range(60):
         x, y = rnd.uniform(20, 2180), rnd.uniform(30, 560)

@@ -26,7 +26,7 @@ def clock_body():
     o += dial.el(fill='#efe3c8') + scaled(dial, (126, 150), 0.94, fill=CREAM) + ol(dial, 6)
     for i in range(12):
         a = math.radians(i * 30)
-        r0, r1 = (70, 60) if i % 3 == 0 else (70, 65)
+        r0, r1 = (60, 50) if i % 3 == 0 else (60, 55)
         o += stroke('M%s %s L%s %s' % (f(140 + r0 * math.sin(a)), f(168 - r0 * math.cos(a)),
                                       f(140 + r1 * math.sin(a)), f(168 - r1 * math.cos(a))), OL, 6 if i % 3 == 0 else 4)
     svg('reloj_clock_body', 280, 300, o)
@@ -62,10 +62,10 @@ def segment():
     pts = []
     for a in range(-14, 15, 2):
         t = math.radians(a)
-        pts.append((100 + 88 * math.sin(t), 100 - 88 * math.cos(t)))
+        pts.append((100 + 89 * math.sin(t), 100 - 89 * math.cos(t)))
     for a in range(14, -15, -2):
         t = math.radians(a)
-        pts.append((100 + 74 * math.sin(t), 100 - 74 * math.cos(t)))
+        pts.append((100 + 66 * math.sin(t), 100 - 66 * math.cos(t)))
     o = P(poly_d(pts)).el(fill=WHITE, stroke=OL, stroke_width=4, stroke_linejoin='round')
     svg('reloj_segment', 200, 200, o)
 
@@ -111,8 +111,9 @@ def soft(c, t=0.45):
 
 
 def gradient(id_, top, bottom):
-    defs = ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>') % (id_, top, bottom)
+    # In the picture's own units: the rasterizer reads a gradient's default bounding-box units as pixels.
+    defs = ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (id_, SH_, top, bottom)
     return defs, '<rect x="0" y="0" width="%d" height="%d" fill="url(#%s)"/>' % (SW_, SH_, id_)
 
 

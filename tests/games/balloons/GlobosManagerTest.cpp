@@ -13,6 +13,7 @@
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/Localizator.h"
 #include "core/MusicManager.h"
 #include "games/balloons/GloboDidactico.h"
 #include "games/balloons/GlobosManager.h"
@@ -26,6 +27,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/GlobosScene.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -464,6 +466,79 @@ TEST_F(GlobosTest, AssetsThatOfferOneExerciseOnlyStillPlayToTheEnd) {
             Acertar();
         }
         EXPECT_TRUE(m->Terminada());
+    }
+}
+
+TEST_F(GlobosTest, OnEveryScreenShapeTheControlsAreWholeAndApartAndTheQuestionAndBalloonsFitBetweenThem) {
+    for (auto [w, a] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                        std::pair{1560, 720}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(a));
+        ancho = w;
+        alto = a;
+        Abrir(9, 4, false);  // the most balloons, with lives
+        h->StepSeconds(1.f);
+        std::vector<std::string> areas;
+        for (const auto& t : rt::testing::TouchAreas(h->engine())) areas.push_back(t.name);
+        EXPECT_EQ(areas, (std::vector<std::string>{"SaltarTutorial", "BotonPausa"}));
+        EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+        Empezar();
+        for (GloboDidactico* g : EnJuego()) g->transform().SetPosition({g->transform().position().x, 0, 0});
+        h->StepSeconds(1.f);
+        EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+        const float mitad = h->engine().mainCamera()->visibleWidth() * 0.5f;
+        for (GloboDidactico* g : EnJuego()) {
+            const Bounds b = g->Collider()->bounds();
+            EXPECT_LE(std::max(std::abs(b.min.x), std::abs(b.max.x)), mitad) << "a balloon cut by the edge";
+        }
+        // The question's plaque is whole and clear of the pause button and the lives.
+        std::vector<Bounds> hud{h->Get<SpriteRenderer>("BotonPausa")->bounds()};
+        for (const char* vida : {"Vida1", "Vida2", "Vida3"}) hud.push_back(h->Get<SpriteRenderer>(vida)->bounds());
+        for (const char* pieza : {"ladoizq", "centro", "ladoder"}) {
+            const Bounds b = h->Get<SpriteRenderer>(pieza)->bounds();
+            EXPECT_LE(std::max(std::abs(b.min.x), std::abs(b.max.x)), mitad) << pieza;
+            for (const Bounds& o : hud)
+                EXPECT_FALSE(b.min.x < o.max.x && o.min.x < b.max.x && b.min.y < o.max.y && o.min.y < b.max.y) << pieza;
+        }
+        const char* carpeta = std::getenv("TIKO_CAPTURAS");
+        if (!carpeta || (w != 1024 && w != 1280 && w != 2520) || a == 800) continue;
+        // Each variant as the child sees it, at this screen shape: the tutorial, then play.
+        struct Vista {
+            const char* nombre;
+            int edad, etapa, tema;
+            bool tutorial;
+        };
+        for (const Vista& v : {Vista{"tutorial", 5, 0, 0, true}, Vista{"colores", 5, 0, 0, false},
+                               Vista{"conteo", 6, 0, 0, false}, Vista{"sumas", 8, 0, 0, false},
+                               Vista{"pueblo_conteo", 5, 1, 1, false}, Vista{"pueblo_restas", 8, 1, 1, false},
+                               Vista{"noche_colores", 5, 4, 0, false}, Vista{"noche_mixtas", 9, 4, 0, false}}) {
+            Abrir(v.edad, v.etapa, !v.tutorial, [&] { gm->SetTematica(v.tema); });
+            if (v.tutorial) {
+                h->StepSeconds(3.f);
+            } else {
+                for (GloboDidactico* g : EnJuego()) g->transform().SetPosition({g->transform().position().x, -2.2f, 0});
+                h->StepSeconds(1.5f);
+            }
+            h->engine().SaveScreenshot(std::string(carpeta) + "/globos_" + v.nombre + "_" + std::to_string(w) + "x" +
+                                       std::to_string(a) + ".png");
+        }
+    }
+}
+
+TEST_F(GlobosTest, EveryColoursNameFitsBesideItsDiscInEveryLanguage) {
+    Abrir(5, 0);
+    ASSERT_TRUE(m->EsColores());
+    auto* traductor = m->Operacion->gameObject().GetComponent<tiko::Localizator>();
+    const Bounds disco = h->Get<SpriteRenderer>("IndicadorColor")->bounds();
+    for (const char* idioma : {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
+        gm->SeleccionarIdioma(idioma);
+        for (const tiko::ColorJuego& c : gm->Colores) {
+            traductor->Localizar(c.Nombre);
+            h->Step();
+            const Bounds b = m->Operacion->bounds();
+            EXPECT_LE(b.Size().x, m->Operacion->maxWidth + 0.01f) << idioma << " " << c.Nombre;
+            EXPECT_GT(b.min.x, disco.max.x) << idioma << " " << m->Operacion->text();
+            EXPECT_FALSE(m->Operacion->missingGlyphs()) << idioma << " " << m->Operacion->text();
+        }
     }
 }
 

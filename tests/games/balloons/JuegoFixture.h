@@ -33,9 +33,12 @@ struct JuegoFixture {
     // Registers scenes of the test's own (a game scene with other assets) in each new harness.
     std::function<void(rt::Engine&)> registrar;
 
+    // The screen the next harness has (pixels).
+    int ancho = 1280, alto = 720;
+
     // `antes` runs with the game state made, before the scene loads.
     void Abrir(const std::string& escena, int edad, int etapa, const std::function<void()>& antes = {}) {
-        h = std::make_unique<GameHarness>();
+        h = std::make_unique<GameHarness>(tiko::testing::GameHarnessOptions{.width = ancho, .height = alto});
         if (registrar) registrar(h->engine());
         h->Load("company");
         h->Step();

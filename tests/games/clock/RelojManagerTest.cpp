@@ -18,8 +18,11 @@
 #include "games/clock/RelojManager.h"
 #include "games/clock/ResultadoReloj.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -234,6 +237,51 @@ TEST_F(RelojTest, LeavingStopsTheClockAndTheResultSequence) {
     ASSERT_TRUE(h->StepUntilScene("Menu", 2));
     EXPECT_EQ(Resultados().back(), "Abandona");
     EXPECT_EQ(DatosJuego::GetDificultad("reloj", 0, 1, -1), 1) << "only the one answer was judged";
+}
+
+TEST_F(RelojTest, OnEveryScreenShapeTheBalloonsAndButtonsAreWholeAndApartAndTheClockStandsClearOfThem) {
+    for (auto [w, a] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                        std::pair{1560, 720}, std::pair{2520, 1080}}) {
+        for (int etapa : {0, 3}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(a) + ", stage " + std::to_string(etapa));
+            ancho = w;
+            alto = a;
+            Abrir(8, etapa);  // four balloons, with lives
+            h->StepSeconds(0.5f);
+            EXPECT_EQ(rt::testing::TouchAreas(h->engine()).size(), 5u) << "four balloons and the pause button";
+            EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
+            // The clock (or the metronome) stands whole between the question and the balloons.
+            Bounds reloj = h->Get<SpriteRenderer>("Cuerpo")->bounds();
+            const float mitad = h->engine().mainCamera()->visibleWidth() * 0.5f;
+            EXPECT_LE(std::max(std::abs(reloj.min.x), std::abs(reloj.max.x)), mitad);
+            EXPECT_GT(reloj.min.y, Visibles().front()->Collider()->bounds().max.y - 0.05f);
+            EXPECT_LT(reloj.max.y, h->Get<SpriteRenderer>("centro")->bounds().min.y);
+        }
+        const char* carpeta = std::getenv("TIKO_CAPTURAS");
+        if (!carpeta || (w != 1024 && w != 1280 && w != 2520) || a == 800) continue;
+        // The clock and the metronome as the child sees them at this screen shape: early in a run with
+        // the hand helping, late in a run, and after a wrong answer.
+        struct Vista {
+            const char* nombre;
+            int edad, etapa, tema;
+            float momento;  // how far the clock has run
+            bool fallo;
+        };
+        for (const Vista& v :
+             {Vista{"reloj_conteo", 5, 0, 0, 0.3f, false}, Vista{"reloj_restas", 8, 0, 0, 0.85f, false},
+              Vista{"reloj_fallo", 6, 0, 0, 0.5f, true}, Vista{"metronomo_conteo", 5, 3, 1, 0.3f, false},
+              Vista{"metronomo_mixtas", 8, 3, 1, 0.85f, false}}) {
+            Abrir(v.edad, v.etapa, [&] { gm->SetTematica(v.tema); });
+            m->AnimActual()->Play("RelojJuegoMovimiento", -1, v.momento);
+            h->StepSeconds(v.edad == 5 ? 3.2f : 0.4f);
+            if (v.fallo) {
+                Opcion(false)->Pulsado();
+                h->StepSeconds(0.8f);
+            }
+            h->engine().SaveScreenshot(std::string(carpeta) + "/" + v.nombre + "_" + std::to_string(w) + "x" +
+                                       std::to_string(a) + ".png");
+        }
+    }
 }
 
 TEST_F(RelojTest, OpenedWithoutGameStateTheSceneHandsOverToTheLogoScene) {
