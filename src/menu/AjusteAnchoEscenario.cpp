@@ -6,18 +6,10 @@
 
 namespace tiko {
 
-void AjusteAnchoEscenario::Start() {
-    _escalaDibujada = transform().localScale().x;
-    Ajustar();
-}
-
-void AjusteAnchoEscenario::OnScreenResized() {
-    if (_escalaDibujada) Ajustar();
-}
-
-void AjusteAnchoEscenario::Ajustar() {
+void AjusteAnchoEscenario::Colocar() {
     const rt::Camera* camara = engine().mainCamera();
     if (!camara) return;
+    if (!_escalaDibujada) _escalaDibujada = transform().localScale().x;
     rt::Vec3 escala = transform().localScale();
     escala.x = *_escalaDibujada * (camara->visibleWidth() + MenuManager::kSeparacion) / kAnchoDibujado;
     transform().SetLocalScale(escala);

@@ -5,20 +5,19 @@
 
 #include <optional>
 
-#include "platform/Component.h"
+#include "menu/ColocacionPantalla.h"
 
 namespace tiko {
 
-class AjusteAnchoEscenario : public rt::Component {
+class AjusteAnchoEscenario : public ColocacionPantalla {
   public:
     static constexpr float kAnchoDibujado = 20.f;  // the view the art is drawn for plus the gap
 
-    void Start() override;
-    void OnScreenResized() override;
+  protected:
+    void Colocar() override;
 
   private:
-    void Ajustar();
-    std::optional<float> _escalaDibujada;  // the x scale it was drawn at, read before the first frame
+    std::optional<float> _escalaDibujada;  // the x scale it was drawn at, read at the first placing
 };
 
 }  // namespace tiko

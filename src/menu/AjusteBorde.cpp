@@ -7,14 +7,6 @@
 
 namespace tiko {
 
-void AjusteBorde::Start() {
-    Colocar();
-}
-
-void AjusteBorde::OnScreenResized() {
-    Colocar();
-}
-
 void AjusteBorde::Colocar() {
     const rt::Camera* camara = engine().mainCamera();
     if (!camara) return;

@@ -7,22 +7,21 @@
 // visits (the menu's main screen) keeps its place on that screen wherever the camera is when the
 // window changes shape.
 
-#include "platform/Component.h"
+#include "menu/ColocacionPantalla.h"
 
 namespace tiko {
 
-class AjusteBorde : public rt::Component {
+class AjusteBorde : public ColocacionPantalla {
   public:
     enum class Lado { derecho, izquierdo };
 
     Lado _lado = Lado::izquierdo;
     float _distancia = 0;  // from the edge to the object's x, world units
 
-    void Start() override;
-    void OnScreenResized() override;
+  protected:
+    void Colocar() override;
 
   private:
-    void Colocar();
     bool _centroVisto = false;
     float _centroDesdePadre = 0;  // the view's centre x from the parent's x
 };

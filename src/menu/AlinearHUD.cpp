@@ -5,14 +5,6 @@
 
 namespace tiko {
 
-void AlinearHUD::Start() {
-    Colocar();
-}
-
-void AlinearHUD::OnScreenResized() {
-    Colocar();
-}
-
 void AlinearHUD::Colocar() {
     const rt::Camera* camara = engine().mainCamera();
     if (!camara) return;

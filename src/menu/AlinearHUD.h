@@ -3,20 +3,17 @@
 // its first frame and again whenever the screen changes shape. The x is absolute: it suits scenes whose
 // camera stands at x = 0 (AjusteBorde measures from the camera instead).
 
-#include "platform/Component.h"
+#include "menu/ColocacionPantalla.h"
 
 namespace tiko {
 
-class AlinearHUD : public rt::Component {
+class AlinearHUD : public ColocacionPantalla {
   public:
     bool Izquierda = true;  // the left edge; false: the right one
     float Distancia = 1;    // from the edge to the object's x, world units
 
-    void Start() override;
-    void OnScreenResized() override;
-
-  private:
-    void Colocar();
+  protected:
+    void Colocar() override;
 };
 
 }  // namespace tiko

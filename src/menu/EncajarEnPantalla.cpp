@@ -7,21 +7,13 @@
 
 namespace tiko {
 
-void EncajarEnPantalla::Start() {
-    Aplicar();
-}
-
-void EncajarEnPantalla::OnScreenResized() {
-    Aplicar();
-}
-
 float EncajarEnPantalla::Factor(float anchoVista) const {
     if (Ancho <= 0) return 1.f;
     if (modo == Modo::Cubrir) return std::max(1.f, anchoVista / Ancho);
     return std::min(1.f, (anchoVista - 2.f * Margen) / Ancho);
 }
 
-void EncajarEnPantalla::Aplicar() {
+void EncajarEnPantalla::Colocar() {
     const rt::Camera* camara = engine().mainCamera();
     if (!camara) return;
     if (!_escalaVista) {

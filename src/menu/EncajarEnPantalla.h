@@ -6,7 +6,7 @@
 // centred on that object's x (a panel that hangs from a button at the edge); with no width it is only
 // centred, and its scale is left to its animations.
 
-#include "platform/Component.h"
+#include "menu/ColocacionPantalla.h"
 #include "platform/Math.h"
 
 namespace rt {
@@ -15,23 +15,22 @@ class Transform;
 
 namespace tiko {
 
-class EncajarEnPantalla : public rt::Component {
+class EncajarEnPantalla : public ColocacionPantalla {
   public:
     enum class Modo { Encajar, Cubrir };
 
     Modo modo = Modo::Encajar;
-    float Ancho = 16;     // the object's width at the scale it was drawn at, world units
+    float Ancho = 16;     // the object's width at the scale it was drawn at, world units (0: only centred)
     float Margen = 0.2f;  // kept free at each side when fitting
     rt::Transform* Centro = nullptr;
-
-    void Start() override;
-    void OnScreenResized() override;
 
     // The factor for a view `anchoVista` units wide.
     float Factor(float anchoVista) const;
 
+  protected:
+    void Colocar() override;
+
   private:
-    void Aplicar();
     bool _escalaVista = false;
     rt::Vec3 _escalaDibujada{1, 1, 1};
 };

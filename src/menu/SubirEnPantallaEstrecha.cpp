@@ -5,15 +5,7 @@
 
 namespace tiko {
 
-void SubirEnPantallaEstrecha::Start() {
-    Aplicar();
-}
-
-void SubirEnPantallaEstrecha::OnScreenResized() {
-    Aplicar();
-}
-
-void SubirEnPantallaEstrecha::Aplicar() {
+void SubirEnPantallaEstrecha::Colocar() {
     const rt::Camera* camara = engine().mainCamera();
     if (!camara) return;
     if (!_alturaVista) {

@@ -4,20 +4,19 @@
 // covering the exercise): before its first frame and again whenever the screen changes shape. Only
 // the height changes, so an edge placement of the same object keeps its x.
 
-#include "platform/Component.h"
+#include "menu/ColocacionPantalla.h"
 
 namespace tiko {
 
-class SubirEnPantallaEstrecha : public rt::Component {
+class SubirEnPantallaEstrecha : public ColocacionPantalla {
   public:
     float AnchoMinimo = 14;  // world units of view below which the object is lifted
     float Subida = 1;        // how far up, world units
 
-    void Start() override;
-    void OnScreenResized() override;
+  protected:
+    void Colocar() override;
 
   private:
-    void Aplicar();
     bool _alturaVista = false;
     float _alturaDibujada = 0;  // the local y it was drawn at
 };

@@ -23,6 +23,9 @@
 // there before its first frame and again whenever the screen changes shape (AjusteBorde), so at 4:3
 // and at 21:9 it stays whole and at its edge; its `.position.x` only holds until then. A wide panel
 // gives `.fitWidth` to shrink on narrower screens, a backdrop `.coverWidth` to stretch on wider ones.
+// The other placements of src/menu go on by hand where a scene needs them: AlinearHUD (a game's HUD),
+// proporcion_izquierda and proporcion_alineacioder (pieces that follow their edge only part of the way),
+// SubirEnPantallaEstrecha (a piece that moves up where a narrow screen leaves it no room).
 
 #include <memory>
 #include <string>
@@ -164,7 +167,11 @@ struct ButtonParams {
 rt::GameObject& ButtonObject(rt::Engine& e, const ButtonParams& p);
 template <class B>
 B& Button(rt::Engine& e, const ButtonParams& p) {
-    return ButtonObject(e, p).AddComponent<B>();
+    ButtonParams activo = p;
+    activo.active = true;  // switched off last, once its behaviour is on
+    B& b = ButtonObject(e, activo).AddComponent<B>();
+    if (!p.active) b.gameObject().SetActive(false);
+    return b;
 }
 
 // ---------------------------------------------------------------- touch areas
