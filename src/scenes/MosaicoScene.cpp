@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Capas.h"
 #include "core/OpcionesPrograma.h"
 #include "core/SelectorPiezas.h"
 #include "core/SkipTutorial.h"
@@ -13,6 +14,7 @@
 #include "games/mosaic/MosaicoTile.h"
 #include "games/mosaic/MuestraMosaico.h"
 #include "games/mosaic/PistaMosaico.h"
+#include "menu/TikoAnimations.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider.h"
@@ -22,6 +24,7 @@
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/LevelShell.h"
 #include "scenes/PieceSelectorPanel.h"
@@ -56,10 +59,12 @@ const Vec3 kPosSelector{3.2f, -0.15f, 0};  // the selector's panel
 constexpr float kEscalaSelector = 0.8f;
 const Vec3 kPosSaltar{7.0f, 1.95f, 0};  // the opening's skip button
 constexpr float kBordeSaltar = 1.f;
-const Vec3 kLugarTiko{-6.65f, -3.05f, 0};  // where Tiko stands while the child chooses
-constexpr float kBordeTiko = 1.35f;
+constexpr float kBordeTiko = 1.35f;  // where Tiko stops while the child chooses, from the left edge
+constexpr float kAlturaTiko = -3.05f;
 constexpr float kEscalaTiko = 0.62f;
-constexpr float kTikoFuera = -4.6f;  // Tiko's walk starts this far left of its place
+constexpr float kSalidaTiko = 1.3f;   // he starts this far beyond the left edge
+constexpr Vec2 kCajaTiko{0.4f, 2.f};  // his feet's box, in his own units
+constexpr Vec2 kCajaParada{1.f, 3.f};
 constexpr float kAnchoFondo = 22.f;
 
 // A plain white square to tint: the card and back of a piece, its flash, the picture's mat and cuts.
@@ -95,7 +100,7 @@ SpriteRenderer& Cuadro(Engine& e, const SpriteRef& blanco, const CuadroParams& p
 // window's buttons before the veil that keeps taps from the game).
 void CajasParaRayos(GameObject& raiz) {
     raiz.VisitTree(true, [](GameObject& o) {
-        if (o.GetComponent<BoxCollider>()) return true;
+        if (o.layer() != Capas::Botones || o.GetComponent<BoxCollider>()) return true;
         Collider2D* plana = nullptr;
         Vec3 tamano{};
         if (auto* c = o.GetComponent<CircleCollider2D>()) {
@@ -174,68 +179,48 @@ Template PlantillaPieza(Engine& e, const SpriteRef& blanco) {
 
 // ------------------------------------------------------------------ Tiko
 
-std::vector<kit::Frame> Paso(float desde, float hasta) {
-    std::vector<kit::Frame> cuadros;
-    int cuadro = 1;
-    for (float t = desde; t < hasta; t += 0.2f, cuadro = 3 - cuadro)
-        cuadros.push_back({t, "Cuerpo", "tiko_walk_" + std::to_string(cuadro)});
-    cuadros.push_back({hasta, "Cuerpo", "tiko_wave"});
-    return cuadros;
-}
-
-// Tiko walks in to its place beside the picture and greets the child while the size is chosen, then
-// walks away and leaves the board to the child.
+// Tiko walks in (TikoAnimations moves him), stops at "ColliderTiko" beside the picture and greets the
+// child while the size is chosen; when play starts he turns round and walks away.
 ControllerPtr ControladorTiko(Engine& e) {
     auto c = std::make_shared<AnimatorController>();
-    c->Param("Pasear", ParameterType::Trigger).Param("Volver", ParameterType::Trigger);
-    c->State("Espera", kit::Clip(e, {.name = "TikoEspera",
-                                     .length = 0.1f,
-                                     .keys = {{0, "", kit::P::PositionX, kTikoFuera, kit::Hold}}}));
+    c->Param("Pasear", ParameterType::Trigger).Param("ToParado", ParameterType::Trigger);
     c->State("Pasear", kit::Clip(e, {.name = "TikoPasear",
-                                     .length = 1.6f,
-                                     .keys =
-                                         {
-                                             {0.0f, "", kit::P::PositionX, kTikoFuera},
-                                             {1.4f, "", kit::P::PositionX, 0},
-                                             {0.0f, "Cuerpo", kit::P::ScaleX, 1, kit::Hold},
-                                         },
-                                     .frames = Paso(0, 1.4f)}));
-    c->State("Saludo", kit::Clip(e, {.name = "TikoSaludo",
+                                     .length = 0.4f,
+                                     .loop = true,
+                                     .frames = {{0, "", "tiko_walk_1"}, {0.2f, "", "tiko_walk_2"}}}));
+    c->State("Parado", kit::Clip(e, {.name = "TikoParado",
                                      .length = 2.4f,
                                      .loop = true,
-                                     .keys =
-                                         {
-                                             {0.0f, "Cuerpo", kit::P::ScaleY, 1.00f, kit::Smooth},
-                                             {1.2f, "Cuerpo", kit::P::ScaleY, 1.04f, kit::Smooth},
-                                             {2.4f, "Cuerpo", kit::P::ScaleY, 1.00f},
-                                         },
-                                     .frames = {{0.0f, "Cuerpo", "tiko_wave"},
-                                                {0.6f, "Cuerpo", "tiko_neutral"},
-                                                {1.2f, "Cuerpo", "tiko_wave"},
-                                                {1.8f, "Cuerpo", "tiko_think"}}}));
-    c->State("Volver", kit::Clip(e, {.name = "TikoVolver",
-                                     .length = 1.4f,
-                                     .keys =
-                                         {
-                                             {0.0f, "", kit::P::PositionX, 0},
-                                             {1.3f, "", kit::P::PositionX, kTikoFuera},
-                                             {0.0f, "Cuerpo", kit::P::ScaleX, -1, kit::Hold},
-                                         },
-                                     .frames = Paso(0, 1.3f)}));
-    c->Default("Espera");
-    c->Transition({"Espera", "Pasear", {{"Pasear", ConditionMode::If, 0}}});
-    c->AfterClip("Pasear", "Saludo");
-    c->OnTrigger("Volver", "Volver");
+                                     .keys = {{0.0f, "", kit::P::ScaleY, kEscalaTiko, kit::Smooth},
+                                              {1.2f, "", kit::P::ScaleY, kEscalaTiko * 1.04f, kit::Smooth},
+                                              {2.4f, "", kit::P::ScaleY, kEscalaTiko}},
+                                     .frames = {{0.0f, "", "tiko_wave"},
+                                                {0.6f, "", "tiko_neutral"},
+                                                {1.2f, "", "tiko_wave"},
+                                                {1.8f, "", "tiko_think"}}}));
+    c->Default("Pasear");
+    c->Transition({"Parado", "Pasear", {{"Pasear", ConditionMode::If, 0}}});
+    c->Transition({"Pasear", "Parado", {{"ToParado", ConditionMode::If, 0}}});
     return c;
 }
 
-void Tiko(Engine& e) {
-    GameObject& lugar = kit::Empty(
-        e, {.name = "LugarTiko", .position = kLugarTiko, .edge = kit::Edge::Left, .edgeDistance = kBordeTiko});
-    GameObject& tiko =
-        kit::Empty(e, {.name = "TikoInicio", .position = {kTikoFuera, 0, 0}, .scale = kEscalaTiko, .parent = &lugar});
-    kit::Sprite(e, {.name = "Cuerpo", .picture = "tiko_walk_1", .layer = kJuego, .order = 5, .parent = &tiko});
+void Tiko(Engine& e, const Camera& camara) {
+    const float desde = -camara.visibleWidth(kProfundidadTablero) * 0.5f - kSalidaTiko;
+    GameObject& tiko = kit::Sprite(e, {.name = "TikoInicio",
+                                       .picture = "tiko_walk_1",
+                                       .position = {desde, kAlturaTiko, 0},
+                                       .scale = kEscalaTiko,
+                                       .layer = kJuego,
+                                       .order = 5});
     kit::Animate(tiko, {.controller = ControladorTiko(e)});
+    kit::BoxArea(tiko, {.size = kCajaTiko, .trigger = true});
+    tiko.AddComponent<Rigidbody2D>();
+    tiko.AddComponent<TikoAnimations>().TikoMovimiento = true;
+    GameObject& parada = kit::Empty(e, {.name = "ColliderTiko",
+                                        .position = {-8.f + kBordeTiko, kAlturaTiko, 0},
+                                        .edge = kit::Edge::Left,
+                                        .edgeDistance = kBordeTiko});
+    kit::BoxArea(parada, {.size = kCajaParada, .trigger = true});
 }
 
 // ------------------------------------------------------------------ the level animator
@@ -382,7 +367,7 @@ void BuildMosaicoScene(Engine& e) {
                                   .edge = kit::Edge::Right,
                                   .edgeDistance = kBordeSaltar});
     ConstruirPista(e, blanco, nivel);
-    Tiko(e);
+    Tiko(e, *cam);
 
     BuildLevelShell(e, nivel, {.victoryScene = "Coleccion", .lostScene = "Coleccion", .quitScene = "Coleccion"});
     for (const auto& o : e.objects())

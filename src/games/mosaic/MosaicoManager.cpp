@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
 #include "games/mosaic/MosaicoTile.h"
+#include "menu/TikoAnimations.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/BoxCollider.h"
@@ -95,8 +96,9 @@ void MosaicoManager::FinSeleccionPiezas(int indice) {
     _jugando = true;
     Analitica("Entra", 0, 0);
     if (_animator) _animator->SetTrigger("FinElegirNivel");
-    // Tiko walks away and leaves the board to the child.
-    if (_tikoAnimator) _tikoAnimator->SetTrigger("Volver");
+    // Tiko turns round and leaves the board to the child.
+    if (rt::GameObject* tiko = engine().Find("TikoInicio"))
+        if (auto* anim = tiko->GetComponent<TikoAnimations>()) anim->TikoVolver();
     PlaySilbato();
 }
 
