@@ -85,8 +85,7 @@ std::vector<Frame> Faces(const std::string& path) {
 }
 
 std::vector<Call> Moments() {
-    std::vector<Call> calls{{kLaugh, "SonarRisa"}, {kFright, "SonarSusto"}, {kRun, "TimeoutEjercicio"}};
-    return calls;
+    return {{kLaugh, "SonarRisa"}, {kFright, "SonarSusto"}, {kRun, "TimeoutEjercicio"}};
 }
 
 void AddShake(std::vector<Key>& keys) {
@@ -98,59 +97,49 @@ void AddShake(std::vector<Key>& keys) {
     keys.push_back({kRun, "", P::RotationZ, 0});
 }
 
-// The stopped clock: calm, breathing softly; its hand and its time left stay where they were.
-ClipPtr StoppedClip(Engine& e, const std::string& name) {
-    return kit::Clip(e, {.name = name,
-                         .length = 1.6f,
-                         .loop = true,
-                         .keys = {{0, "", P::RotationZ, 0, Hold}},
-                         .frames = {{0, "Cara", "reloj_face_calm"}}});
-}
-
-ControllerPtr ClockController(Engine& e) {
-    std::vector<Key> keys{{0, "Aguja", P::RotationZ, 0, Linear}, {kRun, "Aguja", P::RotationZ, -360}};
-    for (int k = 0; k < kSegments; ++k) {
-        const std::string path = "Segmento" + std::to_string(k + 1);
+// The two states of a clock (`name` the clock or the metronome): stopped, calm and breathing softly with
+// its hand and its time left where they were; running, its own `keys` and `calls` with the shake at the
+// end, the faces and the moments that every clock has, and the time left going out piece by piece.
+ControllerPtr ClockStates(Engine& e, const std::string& name, std::vector<Key> keys, std::vector<Call> calls,
+                          const std::string& piece, int pieces) {
+    for (int k = 0; k < pieces; ++k) {
+        const std::string path = piece + std::to_string(k + 1);
         keys.push_back({0, path, P::Active, 1, Hold});
-        keys.push_back({kRun * static_cast<float>(k + 1) / kSegments, path, P::Active, 0, Hold});
+        keys.push_back({kRun * static_cast<float>(k + 1) / static_cast<float>(pieces), path, P::Active, 0, Hold});
     }
     AddShake(keys);
-    std::vector<Call> calls = Moments();
-    for (float t = 0.5f; t < kRun; t += 1.f) calls.push_back({t, "SonarTic"});
+    for (const Call& c : Moments()) calls.push_back(c);
     auto c = std::make_shared<AnimatorController>();
-    c->State("RelojJuegoParado", StoppedClip(e, "RelojParado"))
-        .State("RelojJuegoMovimiento", kit::Clip(e, {.name = "RelojMovimiento",
+    c->State("RelojJuegoParado", kit::Clip(e, {.name = name + "Parado",
+                                               .length = 1.6f,
+                                               .loop = true,
+                                               .keys = {{0, "", P::RotationZ, 0, Hold}},
+                                               .frames = {{0, "Cara", "reloj_face_calm"}}}))
+        .State("RelojJuegoMovimiento", kit::Clip(e, {.name = name + "Movimiento",
                                                      .length = kRun,
                                                      .keys = std::move(keys),
                                                      .frames = Faces("Cara"),
                                                      .calls = std::move(calls)}))
         .Default("RelojJuegoParado");
     return c;
+}
+
+ControllerPtr ClockController(Engine& e) {
+    std::vector<Call> ticks;
+    for (float t = 0.5f; t < kRun; t += 1.f) ticks.push_back({t, "SonarTic"});
+    return ClockStates(e, "Reloj", {{0, "Aguja", P::RotationZ, 0, Linear}, {kRun, "Aguja", P::RotationZ, -360}},
+                       std::move(ticks), "Segmento", kSegments);
 }
 
 ControllerPtr MetronomeController(Engine& e) {
     std::vector<Key> keys{{0, "Brazo/Pesa", P::PositionY, 1.55f, Linear}, {kRun, "Brazo/Pesa", P::PositionY, 0.55f}};
-    std::vector<Call> calls = Moments();
+    std::vector<Call> ticks;
     int beat = 0;
     for (float t = 0; t <= kRun + 1e-3f; t += kSwing, ++beat) {
         keys.push_back({t, "Brazo", P::RotationZ, beat % 2 ? -22.f : 22.f, Smooth});
-        if (t > 0 && t < kRun) calls.push_back({t, "SonarTic"});
+        if (t > 0 && t < kRun) ticks.push_back({t, "SonarTic"});
     }
-    for (int k = 0; k < kLamps; ++k) {
-        const std::string path = "Luz" + std::to_string(k + 1);
-        keys.push_back({0, path, P::Active, 1, Hold});
-        keys.push_back({kRun * static_cast<float>(k + 1) / kLamps, path, P::Active, 0, Hold});
-    }
-    AddShake(keys);
-    auto c = std::make_shared<AnimatorController>();
-    c->State("RelojJuegoParado", StoppedClip(e, "MetronomoParado"))
-        .State("RelojJuegoMovimiento", kit::Clip(e, {.name = "MetronomoMovimiento",
-                                                     .length = kRun,
-                                                     .keys = std::move(keys),
-                                                     .frames = Faces("Cara"),
-                                                     .calls = std::move(calls)}))
-        .Default("RelojJuegoParado");
-    return c;
+    return ClockStates(e, "Metronomo", std::move(keys), std::move(ticks), "Luz", kLamps);
 }
 
 GameObject& BuildClock(Engine& e, GameObject& manager) {

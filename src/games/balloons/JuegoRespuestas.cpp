@@ -1,7 +1,6 @@
 #include "games/balloons/JuegoRespuestas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Capas.h"
 #include "core/DatosJuego.h"

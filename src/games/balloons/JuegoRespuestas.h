@@ -51,6 +51,8 @@ class JuegoRespuestas : public LevelManager {
     MuestraResultado* _muestraResultado = nullptr;
     int _mascaraGlobos = 0;  // layers of the answer balloons, for the touch test
     ManoAyuda* _manoAyuda = nullptr;
+    // The label of the written question, looked up by its name in the scene.
+    rt::TextMesh* Operacion = nullptr;
     // Seconds into the first exercise before the hand first helps (a game without a tutorial of its
     // own shows its rule on the first round).
     float esperaPrimeraAyuda = kEsperaAyuda;
@@ -78,8 +80,6 @@ class JuegoRespuestas : public LevelManager {
     bool EjercicioAbierto() const { return _ejercicioAbierto; }
     bool Terminada() const { return _terminada; }
     float SinAcierto() const { return _sinAcierto; }
-    // The label of the written question.
-    rt::TextMesh* Operacion = nullptr;
 
     void Update() override;
 
