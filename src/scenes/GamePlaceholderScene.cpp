@@ -108,8 +108,8 @@ void BuildColeccionPlaceholder(rt::Engine& e) {
         auto& cromo =
             kit::Button<AlbumStandInGameButton>(e, {.name = "BotonMosaicoCromo" + std::to_string(i),
                                                     .picture = std::string("sticker_") + mosaicos[i],
-                                                    .position = {1.6f + 1.7f * static_cast<float>(i - 1), -1.05f},
-                                                    .scale = 1.3f / lado,
+                                                    .position = {1.6f + 1.75f * static_cast<float>(i - 1), -1.05f},
+                                                    .scale = 1.5f / lado,
                                                     .parent = &contenido,
                                                     .box = {lado, lado}});
         cromo.escena = "Mosaico";
