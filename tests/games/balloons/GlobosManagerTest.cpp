@@ -445,6 +445,24 @@ TEST_F(GlobosTest, ATapOnThePauseButtonIsTheButtonsAloneAndATapOnABalloonPopsIt)
     }
 }
 
+TEST_F(GlobosTest, AGameIsWonWithTheMouseAlone) {
+    Abrir(8, 1);
+    for (int ejercicio = 1; ejercicio <= 4; ++ejercicio) {
+        GloboDidactico* bueno = nullptr;
+        ASSERT_TRUE(h->StepUntil(
+            [&] {
+                bueno = m->GloboBueno();
+                return bueno && bueno->transform().position().y > -3.f;
+            },
+            6));
+        h->TapWorld(bueno->Collider()->bounds().Center().xy(), true);
+        EXPECT_EQ(m->NumeroEjercicio(), ejercicio);
+        ASSERT_TRUE(Siguiente(ejercicio));
+    }
+    ASSERT_TRUE(h->StepUntil([&] { return EstadoPanel() == "BienTotal"; }, 4));
+    EXPECT_EQ(VidasRestantes(), 3);
+}
+
 TEST_F(GlobosTest, AssetsThatOfferOneExerciseOnlyStillPlayToTheEnd) {
     // The draws give up looking for a new exercise after a hundred tries, so such an asset cannot hang.
     for (TipoOperacion tipo : {TipoOperacion::conteo, TipoOperacion::suma}) {

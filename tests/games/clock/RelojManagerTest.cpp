@@ -284,6 +284,18 @@ TEST_F(RelojTest, OnEveryScreenShapeTheBalloonsAndButtonsAreWholeAndApartAndTheC
     }
 }
 
+TEST_F(RelojTest, AGameIsWonWithTheMouseAlone) {
+    Abrir(8, 3);
+    for (int ejercicio = 1; ejercicio <= 4; ++ejercicio) {
+        h->TapWorld(Opcion(true)->Collider()->bounds().Center().xy(), true);
+        EXPECT_EQ(m->NumeroEjercicio(), ejercicio);
+        ASSERT_TRUE(Siguiente(ejercicio));
+    }
+    ASSERT_TRUE(h->StepUntil([&] { return EstadoPanel() == "BienTotal"; }, 4));
+    ASSERT_TRUE(h->Tap("BotonVictoria", true));
+    EXPECT_TRUE(h->StepUntilScene("Menu", 2));
+}
+
 TEST_F(RelojTest, OpenedWithoutGameStateTheSceneHandsOverToTheLogoScene) {
     GameHarness solo;
     solo.Load("reloj");
