@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "scenes/CinematicaScene.h"
 #include "scenes/ContarScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlaceholderScene.h"
@@ -9,7 +10,6 @@
 #include "scenes/MemoryScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MosaicoScene.h"
-#include "scenes/PlaceholderScene.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/RelojScene.h"
 #include "scenes/RompecabezasScene.h"
@@ -21,8 +21,7 @@ void RegisterScenes(rt::Engine& engine) {
     engine.SetSortingLayers({"Fondo", "Default", "Juego", "FX", "UI", "Encima"});
     engine.scenes().Register("Demo", BuildDemoScene);
     RegisterStartupScenes(engine);  // "Carga", "company" and the sound bank
-    // Stand-in until the intro has its own scene.
-    engine.scenes().Register("Cinematica", BuildCinematicaPlaceholder);
+    engine.scenes().Register("Cinematica", BuildCinematicaScene);
     engine.scenes().Register("Menu", BuildMenuScene);
     // Stand-ins until these scenes have their own.
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
