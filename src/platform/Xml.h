@@ -32,6 +32,10 @@ struct XmlResult {
     std::string error;               // the parser's message with the byte offset, when it failed
 };
 
+// Elements nested deeper than this are refused: the game's files are a few levels deep, and a tree a
+// hostile file nests without end must not run the reader out of stack.
+inline constexpr int kXmlDeepest = 256;
+
 // Parses a document held in memory (UTF-8 unless its declaration says otherwise).
 XmlResult ParseXml(std::string_view text);
 

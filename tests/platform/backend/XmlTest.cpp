@@ -57,4 +57,31 @@ TEST(ParseXml, MalformedInputGivesAnErrorWithItsOffset) {
     EXPECT_NE(mismatched.error.find("at byte"), std::string::npos) << mismatched.error;
 }
 
+// Nesting no file of the game comes near: 50,000 levels used to overflow the stack while the tree was
+// copied out, and the game died at start. Now it is refused with its depth and where it went too deep.
+TEST(ParseXml, NestingTooDeepIsRefusedWithoutCrashing) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<a>";
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    const rt::XmlResult deepest = rt::ParseXml(nested(rt::kXmlDeepest));
+    ASSERT_TRUE(deepest.root) << deepest.error;
+    const rt::XmlElement* e = &*deepest.root;
+    int depth = 1;
+    while (!e->children.empty()) e = &e->children.front(), ++depth;
+    EXPECT_EQ(depth, rt::kXmlDeepest);
+
+    // The error points at the name of the first element too deep.
+    for (int depth : {rt::kXmlDeepest + 1, 50000}) {
+        const rt::XmlResult result = rt::ParseXml(nested(depth));
+        EXPECT_FALSE(result.root);
+        EXPECT_NE(result.error.find("nested deeper than " + std::to_string(rt::kXmlDeepest)), std::string::npos)
+            << result.error;
+        EXPECT_NE(result.error.find("at byte " + std::to_string(3 * rt::kXmlDeepest + 1)), std::string::npos)
+            << result.error;
+    }
+}
+
 }  // namespace

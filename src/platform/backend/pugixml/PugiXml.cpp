@@ -7,6 +7,27 @@
 namespace rt {
 namespace {
 
+// The first element nested deeper than the reader takes, walked without recursion; null when none is.
+pugi::xml_node TooDeep(const pugi::xml_node& root) {
+    int depth = 1;
+    pugi::xml_node node = root;
+    for (;;) {
+        if (node.type() == pugi::node_element && depth > kXmlDeepest) return node;
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == root) return {};
+        node = node.next_sibling();
+    }
+}
+
+// Bounded by kXmlDeepest (TooDeep is asked first).
 XmlElement Convert(const pugi::xml_node& node) {
     XmlElement element;
     element.name = node.name();
@@ -38,6 +59,11 @@ XmlResult ParseXml(std::string_view text) {
             result.error = "More than one document element at byte " + std::to_string(next.offset_debug());
             return result;
         }
+    }
+    if (const pugi::xml_node deep = TooDeep(root)) {
+        result.error = "Elements nested deeper than " + std::to_string(kXmlDeepest) + " at byte " +
+                       std::to_string(deep.offset_debug());
+        return result;
     }
     result.root = Convert(root);
     return result;
