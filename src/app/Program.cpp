@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/DataDirectoryLock.h"
 #include "app/Script.h"
+#include "core/Cadena.h"
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
 #include "core/PrefijarJugados.h"
@@ -46,6 +48,16 @@ bool ParseInt(const std::string& s, long long& out) {
     char* end = nullptr;
     out = std::strtoll(s.c_str(), &end, 10);
     return !s.empty() && end && *end == '\0';
+}
+
+// A second start in a data directory where a game already runs: it says so, asks that game to come to
+// the front, and leaves without writing anything.
+int AlreadyRunning(const DataDirectoryLock& running, const std::string& dataDir) {
+    const bool asked = running.AskHolderToComeForward();
+    std::fprintf(stderr, "tiko: the game is already running with the data directory %s (process %ld)%s\n",
+                 dataDir.c_str(), static_cast<long>(running.holder()),
+                 asked ? "; its window is brought to the front" : "");
+    return kExitAlreadyRunning;
 }
 
 }  // namespace
@@ -127,9 +139,18 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
             return false;
         }
     }
-    if (o.language.size() > 16) {
-        error = "--lang needs a language code such as es or en";
-        return false;
+    // A code the game does not have would quietly become the child's saved language (English).
+    if (!o.language.empty()) {
+        bool known = false;
+        std::string codes;
+        for (const char* code : Cadena::Idiomas) {
+            known = known || o.language == code;
+            codes += codes.empty() ? code : std::string(" ") + code;
+        }
+        if (!known) {
+            error = "--lang needs one of the game's language codes (" + codes + "), not '" + o.language + "'";
+            return false;
+        }
     }
     return true;
 }
@@ -164,6 +185,20 @@ int RunProgram(int argc, char** argv) {
         }
     }
 
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            dataDir = std::string(xdg) + "/tiko";
+        else if (home && *home)
+            dataDir = std::string(home) + "/.local/share/tiko";
+    }
+    // One running game per data directory, asked before a window opens. A directory that is not there
+    // yet has no game running in it; its lock is taken once the options have all been accepted.
+    DataDirectoryLock running = DataDirectoryLock::Take(dataDir, false);
+    if (running.outcome() == DataDirectoryLock::Outcome::Held) return AlreadyRunning(running, dataDir);
+
     std::unique_ptr<Platform> platform;
     if (!o.headless) {
         PlatformOptions po{false, o.width, o.height, o.fullscreen, "Tiko", RendererFromEnvironment()};
@@ -180,15 +215,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     EngineOptions eo;
-    eo.dataDir = o.dataDir;
-    if (eo.dataDir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg)
-            eo.dataDir = std::string(xdg) + "/tiko";
-        else if (home && *home)
-            eo.dataDir = std::string(home) + "/.local/share/tiko";
-    }
+    eo.dataDir = dataDir;
     if (const char* root = std::getenv("TIKO_ROOT"); root && *root) eo.assetRoot = root;
     // The kill test's record of every commit the store made (see OpenStore).
     if (const char* trace = std::getenv("TIKO_STORE_TRACE"); trace && *trace) eo.storeTrace = trace;
@@ -196,10 +223,9 @@ int RunProgram(int argc, char** argv) {
     eo.language = o.language;
     if (o.autoplay) eo.launch.Set(kOpcionJugadorAutomatico);
     if (!o.scene.empty()) eo.launch.Set(kOpcionEscena, o.scene);
+    // Nothing is written until the scenes are known: the store is opened when first asked for.
     Engine engine(eo, std::move(platform));
     RegisterScenes(engine);
-    if (o.age > 0) PrefijarEdad(engine, o.age);
-    if (o.played > 0) PrefijarJugados(o.played);
 
     // Until the loading scene exists, --scene names the first scene.
     std::string first = kFirstScene;
@@ -212,6 +238,16 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "tiko: no scene to start with\n");
         return 1;
     }
+    if (running.outcome() == DataDirectoryLock::Outcome::NotYet) {
+        running = DataDirectoryLock::Take(dataDir, true);
+        // Two first starts at the same moment: the later one leaves.
+        if (running.outcome() == DataDirectoryLock::Outcome::Held) return AlreadyRunning(running, dataDir);
+    }
+    if (running.outcome() == DataDirectoryLock::Outcome::Unlockable)
+        Log("The data directory " + dataDir + " cannot be locked (" + running.why() +
+            "); a second copy of the game would not be stopped");
+    if (o.age > 0) PrefijarEdad(engine, o.age);
+    if (o.played > 0) PrefijarJugados(o.played);
     engine.scenes().LoadScene(first);
 
     const bool hasScript = !script.commands.empty() || !o.script.empty();
@@ -257,6 +293,7 @@ int RunProgram(int argc, char** argv) {
             }
         }
         if (quit) break;
+        if (DataDirectoryLock::ComeForwardRequested()) system.BringToFront();
         engine.PushDeviceEvents(input);
         if (hasScript) {
             const ScriptRunner::Status s = runner.Tick(engine);
@@ -287,10 +324,18 @@ int RunProgram(int argc, char** argv) {
             std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", since());
         }
     }
-    if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) exitCode = exitCode ? exitCode : 1;
+    if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "tiko: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+        exitCode = exitCode ? exitCode : 1;
+    }
     if (!o.dump.empty()) {
         std::ofstream out(o.dump);
         out << DumpJson(engine) << '\n';
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "tiko: cannot write the dump '%s'\n", o.dump.c_str());
+            exitCode = exitCode ? exitCode : 1;
+        }
     }
     return exitCode;
 }

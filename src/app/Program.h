@@ -11,8 +11,10 @@
 //
 // Without a display the program runs headless. Headless without a script runs --seconds of game time
 // (30 by default). --screenshot and --dump write the last frame and the final state when the program
-// ends. Unknown options and malformed script lines stop with a message and exit code 2 before anything
-// is opened or written.
+// ends (a file that cannot be written: a message and exit code 1). Unknown options, language codes and
+// scenes, and malformed script lines stop with a message and exit code 2 before anything is written.
+// One game runs per data directory: a second start says so, brings the first one's window to the front
+// and leaves with exit code 3, writing nothing.
 
 #include <string>
 
@@ -37,6 +39,9 @@ struct ProgramOptions {
 
 // Parses options; on error writes the message to `error` and returns false.
 bool ParseProgramOptions(int argc, char** argv, ProgramOptions& out, std::string& error);
+
+// The exit code of a start that finds the game already running with its data directory.
+inline constexpr int kExitAlreadyRunning = 3;
 
 // Runs the game: parses the options, starts the runtime with a window (or headless), registers the
 // game's scenes and plays until the end; returns the process's exit code.

@@ -26,6 +26,20 @@ bool ToNumber(const std::string& s, float& out) {
     return end && *end == '\0' && !s.empty() && std::isfinite(out);
 }
 
+// What the numbers of a line may be: a script never waits longer than a day, points lie within a
+// screen's reach, and window sizes are those --window takes. Beyond, a number would overflow when it is
+// turned into frames or pixels.
+constexpr float kLongestSeconds = 24 * 60 * 60;
+constexpr float kFarthestPoint = 100000;
+constexpr float kLargestWindow = 8192;
+
+bool Within(float value, float lowest, float highest) {
+    return value >= lowest && value <= highest;
+}
+bool Whole(float value) {
+    return value == std::floor(value);
+}
+
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> out;
     std::istringstream in{std::string(line)};
@@ -65,32 +79,36 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
         using K = ScriptCommand::Kind;
         if (verb == "wait" && args.size() == 1) {
             c.kind = K::Wait;
-            if (!numbers(1) || c.numbers[0] < 0) return fail("wait needs a number of seconds");
+            if (!numbers(1) || !Within(c.numbers[0], 0, kLongestSeconds))
+                return fail("wait needs a number of seconds (at most a day)");
         } else if (verb == "wait" && args.size() == 3 && args[0] == "scene") {
             c.kind = K::WaitScene;
-            if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0)
-                return fail("wait scene needs a name and seconds");
+            if (!ToNumber(args[2], c.numbers[0]) || !Within(c.numbers[0], 0, kLongestSeconds))
+                return fail("wait scene needs a name and seconds (at most a day)");
         } else if (verb == "frames") {
             c.kind = K::Frames;
-            if (!numbers(1) || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
-                return fail("frames needs a whole number");
+            if (!numbers(1) || !Within(c.numbers[0], 0, kLongestSeconds * 60) || !Whole(c.numbers[0]))
+                return fail("frames needs a whole number (at most a day's worth)");
         } else if (verb == "tap") {
             if (args.size() == 1 && args[0].size() > 1 && args[0][0] == '@') {
                 c.kind = K::TapObject;
             } else {
                 c.kind = K::TapPoint;
-                if (!numbers(2)) return fail("tap needs X Y or @ObjectName");
+                if (!numbers(2) || !Within(c.numbers[0], -kFarthestPoint, kFarthestPoint) ||
+                    !Within(c.numbers[1], -kFarthestPoint, kFarthestPoint))
+                    return fail("tap needs X Y or @ObjectName");
             }
         } else if (verb == "drag") {
             if (args.size() == 3 && args[0].size() > 1 && args[0][0] == '@' && args[1].size() > 1 &&
                 args[1][0] == '@') {
                 c.kind = K::DragObjects;
-                if (!ToNumber(args[2], c.numbers[0]) || c.numbers[0] < 0)
+                if (!ToNumber(args[2], c.numbers[0]) || !Within(c.numbers[0], 0, kLongestSeconds))
                     return fail("drag needs a duration in seconds");
             } else {
                 c.kind = K::DragPoints;
-                if (!numbers(5) || c.numbers[4] < 0)
-                    return fail("drag needs X1 Y1 X2 Y2 SECONDS or @Object @Target SECONDS");
+                bool ok = numbers(5) && Within(c.numbers[4], 0, kLongestSeconds);
+                for (int i = 0; ok && i < 4; ++i) ok = Within(c.numbers[i], -kFarthestPoint, kFarthestPoint);
+                if (!ok) return fail("drag needs X1 Y1 X2 Y2 SECONDS or @Object @Target SECONDS");
             }
         } else if (verb == "back" && args.empty()) {
             c.kind = K::Back;
@@ -114,12 +132,15 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             c.kind = K::ExpectSound;
         } else if (verb == "window") {
             c.kind = K::Window;
-            if (!numbers(2) || c.numbers[0] < 160 || c.numbers[1] < 120)
-                return fail("window needs a width and height in points");
+            if (!numbers(2) || !Within(c.numbers[0], 160, kLargestWindow) ||
+                !Within(c.numbers[1], 120, kLargestWindow) || !Whole(c.numbers[0]) || !Whole(c.numbers[1]))
+                return fail("window needs a whole width and height in points (160x120 to 8192x8192)");
         } else if (verb == "expect" && args.size() == 3 && args[0] == "screen") {
             c.kind = K::ExpectScreen;
-            if (!ToNumber(args[1], c.numbers[0]) || !ToNumber(args[2], c.numbers[1]))
-                return fail("expect screen needs W H");
+            if (!ToNumber(args[1], c.numbers[0]) || !ToNumber(args[2], c.numbers[1]) ||
+                !Within(c.numbers[0], 0, 2 * kLargestWindow) || !Within(c.numbers[1], 0, 2 * kLargestWindow) ||
+                !Whole(c.numbers[0]) || !Whole(c.numbers[1]))
+                return fail("expect screen needs a whole W H in pixels");
         } else {
             return fail("unknown or malformed command");
         }

@@ -1,5 +1,6 @@
 #include "platform/Analytics.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/JsonWriter.h"
@@ -22,6 +23,10 @@ void Analytics::CustomEvent(const std::string& name, const AnalyticsParams& para
             w.String(std::get<std::string>(v));
     }
     w.EndObject().EndObject();
+    // The data directory is made by the store; an event could come first.
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     std::ofstream out(path_, std::ios::app);
     if (!out) {
         Log("Could not write the event to " + path_);

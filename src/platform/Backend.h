@@ -132,6 +132,9 @@ class SystemPort {
     }
     virtual bool fullscreen() const = 0;
     virtual bool hasWindow() const = 0;
+    // Brings the window in front of the others, restored when it was minimized (another start of the
+    // program asked for it); headless, nothing.
+    virtual void BringToFront() {}
     // Seconds since some fixed point, for pacing real-time play; never used by game code.
     virtual double Seconds() = 0;
     // Waits for the display's next refresh in a window (vsync); headless returns at once.

@@ -68,6 +68,13 @@ Engine* Engine::Current() {
     return g_current;
 }
 
+Store& Engine::store() {
+    if (!store_)
+        store_ = platform_->openStore(
+            options_.dataDir, [](std::string_view line) { Log(line); }, options_.storeTrace);
+    return *store_;
+}
+
 Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
     : options_(std::move(options)),
       platform_(std::move(platform)),
@@ -80,17 +87,15 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
       physics3D_(std::make_unique<Physics3D>()),
       random_(std::make_unique<Random>()) {
     g_current = this;
+    // The data directory is made by the first thing written there (the store, when it is first asked
+    // for): a program that refuses its options after starting the runtime leaves nothing behind.
     if (options_.dataDir.empty()) options_.dataDir = MakeTempDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
     options_.assetRoot = ResolveAssetRoot(options_.assetRoot);
     if (options_.seed == 0) options_.seed = std::random_device{}() | 1u;
     random_->Seed(options_.seed);
 
     const std::string dir = options_.dataDir + "/";
     assert(platform_->openStore && "every backend opens a store");
-    store_ = platform_->openStore(
-        options_.dataDir, [](std::string_view line) { Log(line); }, options_.storeTrace);
     analytics_ = std::make_unique<Analytics>(dir + "analytics.jsonl");
     remoteSettings_ = std::make_unique<RemoteSettings>(dir + "remote-settings.txt");
     application_ = std::make_unique<Application>(*platform_->system, dir + "links.txt");
@@ -333,7 +338,7 @@ void Engine::Step(float seconds) {
     scenes_->LoadPending();
     // Saved values that met a locked file or a full disk are tried again now and then, not only at
     // the next write: a child may play on for a long while without one.
-    if (store_->Unsaved() > 0 && time_->unscaledTime() >= nextStoreRetry_) {
+    if (store_ && store_->Unsaved() > 0 && time_->unscaledTime() >= nextStoreRetry_) {
         nextStoreRetry_ = time_->unscaledTime() + kStoreRetrySeconds;
         store_->Flush();
     }

@@ -115,7 +115,8 @@ class Engine {
     Physics2D& physics2D() { return *physics2D_; }
     Physics3D& physics3D() { return *physics3D_; }
     Random& random() { return *random_; }
-    Store& store() { return *store_; }
+    // Opened when first asked for (it makes the data directory).
+    Store& store();
     Analytics& analytics() { return *analytics_; }
     RemoteSettings& remoteSettings() { return *remoteSettings_; }
     Application& application() { return *application_; }

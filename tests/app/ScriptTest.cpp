@@ -38,7 +38,12 @@ TEST(ScriptTest, MalformedLinesAreReportedWithTheirNumber) {
     for (const Case& c :
          {Case{"wait\n", ":1:"}, Case{"wait 1\nwait soon\n", ":2:"}, Case{"tap 10\n", ":1:"}, Case{"tap @\n", ":1:"},
           Case{"frames 2.5\n", ":1:"}, Case{"drag 1 2 3 4\n", ":1:"}, Case{"jump 3\n", ":1:"},
-          Case{"\n\nexpect weather sunny\n", ":3:"}, Case{"wait -1\n", ":1:"}}) {
+          Case{"\n\nexpect weather sunny\n", ":3:"}, Case{"wait -1\n", ":1:"},
+          // Numbers too large for what they count used to overflow when turned into frames and pixels.
+          Case{"window 1e30 1e30\n", ":1:"}, Case{"window 9000 700\n", ":1:"}, Case{"expect screen 1e30 1\n", ":1:"},
+          Case{"expect screen 640.5 480\n", ":1:"}, Case{"wait 1e30\n", ":1:"}, Case{"frames 1e30\n", ":1:"},
+          Case{"wait scene Menu 1e30\n", ":1:"}, Case{"drag 1 2 3 4 1e30\n", ":1:"}, Case{"drag @A @B 1e30\n", ":1:"},
+          Case{"tap 1e30 5\n", ":1:"}}) {
         const auto r = ParseScript(c.text, "x.tiko");
         EXPECT_NE(r.error.find(std::string("x.tiko") + c.line), std::string::npos) << c.text << " -> " << r.error;
         EXPECT_TRUE(r.commands.empty());
@@ -54,9 +59,11 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
     tiko::ProgramOptions o;
     std::string err;
     ASSERT_TRUE(
-        parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--played", "7", "--scene", "Contar"},
+        parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--played", "7", "--scene", "Contar",
+               "--lang", "ct"},
               o, err))
         << err;
+    EXPECT_EQ(o.language, "ct");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.width, 800);
@@ -71,7 +78,10 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
                                          {"--age", "200"},
                                          {"--played", "16"},
                                          {"--played", "-1"},
-                                         {"--seconds", "-2"}}) {
+                                         {"--seconds", "-2"},
+                                         // An unknown code would become the child's saved language.
+                                         {"--lang", "xx"},
+                                         {"--lang", "de-DE"}}) {
         tiko::ProgramOptions p;
         std::string e;
         EXPECT_FALSE(parse(bad, p, e)) << bad[0];

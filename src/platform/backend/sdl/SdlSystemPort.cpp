@@ -176,6 +176,13 @@ void SdlSystemPort::SetFullscreen(bool on) {
         log_.Once(std::string("Cannot change to or from full screen: ") + SDL_GetError());
 }
 
+void SdlSystemPort::BringToFront() {
+    if (!window_) return;
+    // Only a minimized window is restored: a maximized or full-screen one stays as the child left it.
+    if (SDL_GetWindowFlags(window_->get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_->get());
+    SDL_RaiseWindow(window_->get());
+}
+
 void SdlSystemPort::SetWindowSize(int width, int height) {
     if (!window_) return;
     SDL_SetWindowSize(window_->get(), width, height);

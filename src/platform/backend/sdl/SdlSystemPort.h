@@ -32,6 +32,7 @@ class SdlSystemPort : public SystemPort {
     void SetWindowSize(int width, int height) override;
     bool fullscreen() const override;
     bool hasWindow() const override { return window_ != nullptr; }
+    void BringToFront() override;
     double Seconds() override;
     void WaitFrame() override;
 
