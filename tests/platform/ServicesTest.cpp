@@ -46,10 +46,15 @@ TEST(ServicesTest, AnalyticsEventsAreJsonLinesInTheDataDirectory) {
 TEST(ServicesTest, RemoteSettingsComeFromALocalFileWithDefaults) {
     const std::string dir = ::testing::TempDir() + "tiko-remote";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/remote-settings.txt") << "# tuned for the spring\nMomentoDeOfrecerValorar = 3\nRoto = tres\n";
+    std::ofstream(dir + "/remote-settings.txt") << "# tuned for the spring\nMomentoDeOfrecerValorar = 3\nRoto = tres\n"
+                                                   "Enorme = 4294967299\nBajo = -2147483649\nJusto = -2147483648\n";
     Harness h{{.dataDir = dir}};
     EXPECT_EQ(h.engine().remoteSettings().GetInt("MomentoDeOfrecerValorar", -1), 3);
     EXPECT_EQ(h.engine().remoteSettings().GetInt("Roto", -1), -1);
+    // A number too large for a setting is no setting (it used to wrap around: 4294967299 read as 3).
+    EXPECT_EQ(h.engine().remoteSettings().GetInt("Enorme", -1), -1);
+    EXPECT_EQ(h.engine().remoteSettings().GetInt("Bajo", -1), -1);
+    EXPECT_EQ(h.engine().remoteSettings().GetInt("Justo", -1), -2147483648);
     EXPECT_EQ(h.engine().remoteSettings().GetInt("Falta", 7), 7);
     std::filesystem::remove_all(dir);
 }

@@ -504,6 +504,15 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(f, bytes);
                     },
                     Kept::Everything},
+        // A schema format no SQLite knows: the file is refused as a whole ("unsupported file format"),
+        // which once left the game playing in memory, start after start.
+        DamagedFile{"SchemaFormatUnknown",
+                    [](const fs::path& f) {
+                        std::string bytes = ReadBytes(f);
+                        bytes[47] = 9;
+                        WriteBytes(f, bytes);
+                    },
+                    Kept::Everything},
         // One row's type text broken: the value itself still says what it is.
         DamagedFile{"RowTypeBroken", [](const fs::path& f) { Patch(f, 0, "Estrellasint", "EstrellasinT"); },
                     Kept::Everything},

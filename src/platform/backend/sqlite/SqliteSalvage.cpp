@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/backend/sqlite/SqliteStatement.h"
@@ -18,9 +19,17 @@
 namespace rt {
 namespace {
 
-// Bounds on the work spent stepping over damage: the table of a real store holds a few hundred rows.
+// Bounds on the work spent stepping over damage: the table of a real store holds a few hundred rows, and
+// a file damaged into a maze must not keep the game from starting.
 constexpr long long kLargestSkip = 1 << 20;  // rowids jumped over at most, from one damaged stretch
 constexpr long long kLookupsPerGap = 1 << 14;
+constexpr long long kSteps = 100000;         // reads of a row, in all
+constexpr int kInstructionsPerCheck = 1000;  // SQLite's own work, counted in its virtual machine's steps
+constexpr long long kChecks = 20000;         // ... so at most 20 million of them
+
+long long Plus(long long a, long long b) {
+    return a > std::numeric_limits<long long>::max() - b ? std::numeric_limits<long long>::max() : a + b;
+}
 
 struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -69,7 +78,7 @@ struct Row {
 
 class Reader {
   public:
-    Reader(sqlite3* db, SalvagedRows& out) : db_(db), out_(out) {
+    Reader(sqlite3* db, SalvagedRows& out) : out_(out) {
         std::string error;
         scan_ = SqliteStatement::Prepare(
             db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", error);
@@ -92,13 +101,14 @@ class Reader {
             const long long from = *stopped;
             long long skip = 1;
             std::optional<long long> resumed;
-            while (skip <= kLargestSkip && !resumed) {
-                if (Scannable(from + skip)) resumed = from + skip;
+            while (skip <= kLargestSkip && !resumed && steps_ > 0) {
+                if (Scannable(Plus(from, skip))) resumed = Plus(from, skip);
                 skip *= 2;
             }
-            const long long gapEnd = resumed ? *resumed : from + kLargestSkip;
-            for (long long id = from + 1, n = 0; id <= gapEnd && n < kLookupsPerGap; ++id, ++n) LookUp(id);
-            if (!resumed) return;
+            const long long gapEnd = resumed ? *resumed : Plus(from, kLargestSkip);
+            for (long long id = from, n = 0; id < gapEnd && n < kLookupsPerGap && steps_ > 0; ++n)
+                LookUp(id = Plus(id, 1));
+            if (!resumed || steps_ <= 0 || *resumed == std::numeric_limits<long long>::max()) return;
             after = *resumed;
         }
     }
@@ -111,17 +121,17 @@ class Reader {
     std::optional<long long> Scan(long long after) {
         scan_.BindInt(1, after);
         long long last = after;
-        int step;
-        while ((step = scan_.Step()) == SQLITE_ROW) {
-            last = Take(scan_);
-        }
+        int step = SQLITE_DONE;
+        while (--steps_ >= 0 && (step = scan_.Step()) == SQLITE_ROW) last = Take(scan_);
         scan_.Reset();
+        if (steps_ < 0) return last;
         if (step == SQLITE_DONE) return std::nullopt;
         return last == std::numeric_limits<long long>::min() ? 0 : last;
     }
 
     // Whether a read starting after `after` gets at least one step without an error.
     bool Scannable(long long after) {
+        --steps_;
         scan_.BindInt(1, after);
         const int step = scan_.Step();
         scan_.Reset();
@@ -129,6 +139,7 @@ class Reader {
     }
 
     void LookUp(long long rowid) {
+        --steps_;
         lookup_.BindInt(1, rowid);
         if (lookup_.Step() == SQLITE_ROW) Take(lookup_);
         lookup_.Reset();
@@ -163,8 +174,8 @@ class Reader {
         return rowid;
     }
 
-    sqlite3* db_;
     SalvagedRows& out_;
+    long long steps_ = kSteps;
     SqliteStatement scan_;
     SqliteStatement lookup_;
 };
@@ -172,7 +183,12 @@ class Reader {
 SalvagedRows ReadThrough(const std::string& path) {
     SalvagedRows out;
     Connection db = OpenUnchanging(path);
-    if (!db || !HasStoreTable(db.get())) return out;
+    if (!db) return out;
+    long long checks = kChecks;
+    sqlite3_progress_handler(
+        db.get(), kInstructionsPerCheck, [](void* left) { return --*static_cast<long long*>(left) < 0 ? 1 : 0; },
+        &checks);
+    if (!HasStoreTable(db.get())) return out;
     out.tableFound = true;
     Reader reader(db.get(), out);
     reader.ReadAll();
@@ -200,6 +216,17 @@ std::optional<std::string> WithSoundHeader(std::string bytes, int pageSizeGuess)
     bytes[21] = 64;
     bytes[22] = 32;
     bytes[23] = 32;
+    // A schema format or text encoding SQLite does not know makes the whole file unreadable; the store's
+    // files have format 4 and UTF-8.
+    auto field = [&bytes](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    auto setField = [&bytes](size_t at, unsigned value) {
+        for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * (3 - i))) & 0xff);
+    };
+    if (field(44) < 1 || field(44) > 4) setField(44, 4);
+    if (field(56) < 1 || field(56) > 3) setField(56, 1);
     return bytes;
 }
 
@@ -238,18 +265,17 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
         best = ReadThrough(path);
     }
 
-    // A broken header can hide a sound table: try again through copies with the fixed fields restored,
-    // with the page size the file says and then with each other one it could have.
+    // A broken header can hide a sound table: when no table could be found, try again through copies with
+    // the fixed fields restored, with the page size the file says and then with each other one it could
+    // have. Only a file that still holds the table's definition (on its first page) is worth it.
+    const bool definitionKept =
+        std::string_view(bytes).substr(0, 65536).find("CREATE TABLE entries(") != std::string_view::npos;
     for (int guess : {0, 4096, 1024, 512, 2048, 8192, 16384, 32768, 65536}) {
-        if (best.tableFound && best.unreadableParts == 0) break;
+        if (!definitionKept || best.tableFound) break;
         const std::optional<std::string> repaired = WithSoundHeader(bytes, guess);
         if (!repaired || *repaired == bytes) continue;
         SalvagedRows attempt = readCopy(*repaired);
-        const bool better =
-            attempt.tableFound &&
-            (!best.tableFound || attempt.entries.size() > best.entries.size() ||
-             (attempt.entries.size() == best.entries.size() && attempt.unreadableParts < best.unreadableParts));
-        if (better) best = std::move(attempt);
+        if (attempt.tableFound) best = std::move(attempt);
     }
     fs::remove(copy, error);
     return best;

@@ -21,8 +21,9 @@ constexpr std::string_view kCreateTable =
 
 using Trouble = SqliteStore::Trouble;
 
-// What an SQLite error says about the file. Only SQLite's own words for a broken file count as damage;
-// anything else (a lock, no room, no memory) leaves the file as it is.
+// What an SQLite error met while opening and checking the file says about it. SQLite's words for a
+// file it cannot use (broken, not a database, a format it does not know) are damage; a lock, no room or
+// no memory leave the file as it is.
 Trouble TroubleOf(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
@@ -30,6 +31,10 @@ Trouble TroubleOf(int code) {
             return Trouble::Locked;
         case SQLITE_FULL:
             return Trouble::DiskFull;
+        case SQLITE_ERROR:  // "unsupported file format", "malformed database schema" ...
+        case SQLITE_TOOBIG:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_IOERR:
