@@ -58,10 +58,9 @@ TEST(ScriptTest, ProgramOptionsAreCheckedBeforeAnythingStarts) {
     };
     tiko::ProgramOptions o;
     std::string err;
-    ASSERT_TRUE(
-        parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--played", "7", "--scene", "Contar",
-               "--lang", "ct"},
-              o, err))
+    ASSERT_TRUE(parse({"--headless", "--seed", "7", "--window", "800x600", "--age", "5", "--played", "7", "--scene",
+                       "Contar", "--lang", "ct"},
+                      o, err))
         << err;
     EXPECT_EQ(o.language, "ct");
     EXPECT_TRUE(o.headless);
