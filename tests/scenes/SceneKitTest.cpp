@@ -79,11 +79,14 @@ TEST(SceneKitButton, TouchAreasAreAtLeastAFingerWideAtTheButtonsScale) {
         });
         EXPECT_EQ(o->layer(), Capas::Botones);
         const float escala = c.escala.x > 0 ? c.escala.x : 1.f;
-        if (auto* circulo = o->GetComponent<rt::CircleCollider2D>())
+        if (auto* circulo = o->GetComponent<rt::CircleCollider2D>()) {
             EXPECT_NEAR(2 * circulo->radius * escala, c.ancho, 1e-4f);
-        else
+        } else {
             EXPECT_NEAR(o->GetComponent<rt::BoxCollider2D>()->size.x * escala, c.ancho, 1e-4f);
-        if (auto* caja = o->GetComponent<rt::BoxCollider2D>()) EXPECT_GE(caja->size.y * escala, kit::kMinTouch - 1e-4f);
+        }
+        if (auto* caja = o->GetComponent<rt::BoxCollider2D>()) {
+            EXPECT_GE(caja->size.y * escala, kit::kMinTouch - 1e-4f);
+        }
     }
 }
 

@@ -107,12 +107,16 @@ void Check(rt::Engine& e, const Screen& s) {
         EXPECT_TRUE(Whole(*it, e)) << name << " is not whole on screen: x " << it->minX << ".." << it->maxX << ", y "
                                    << it->minY << ".." << it->maxY;
     }
-    for (const Area& a : areas)
-        if (Shows(a, e)) EXPECT_TRUE(Whole(a, e)) << a.name << " is cut by the screen's edge";
+    for (const Area& a : areas) {
+        if (Shows(a, e)) {
+            EXPECT_TRUE(Whole(a, e)) << a.name << " is cut by the screen's edge";
+        }
+    }
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)
-            if (Shows(areas[i], e) && Shows(areas[j], e))
+            if (Shows(areas[i], e) && Shows(areas[j], e)) {
                 EXPECT_FALSE(Overlap(areas[i], areas[j])) << areas[i].name << " overlaps " << areas[j].name;
+            }
     for (const std::string& name : s.pictures) {
         const rt::GameObject* o = e.Find(name);
         ASSERT_TRUE(o && o->GetComponent<rt::Renderer>()) << "no picture " << name;
