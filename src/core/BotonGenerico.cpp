@@ -12,9 +12,9 @@ void BotonGenerico::Start() {
     gameObject().SetLayer(Capas::Botones);
 }
 
-bool BotonGenerico::EsToque(float segundos, float distancia, float anchoPantalla) {
-    // With no time gone by (a stopped clock) the speed is unbounded: never a tap.
-    return segundos > 0 && segundos < 1.f && distancia < anchoPantalla * 0.125f && distancia < anchoPantalla * segundos;
+bool BotonGenerico::EsToque(float segundos, float distancia, float anchoPantalla, bool relojEnMarcha) {
+    if (segundos <= 0) return relojEnMarcha && distancia < anchoPantalla * 0.125f;
+    return segundos < 1.f && distancia < anchoPantalla * 0.125f && distancia < anchoPantalla * segundos;
 }
 
 bool BotonGenerico::ButtonDown(rt::Vec2 screenPosition) {
@@ -34,7 +34,7 @@ bool BotonGenerico::ButtonUp(rt::Vec2 screenPosition) {
     const float dx = screenPosition.x - pressPosition.x, dy = screenPosition.y - pressPosition.y;
     const float distancia = std::sqrt(dx * dx + dy * dy);
     const float segundos = time().timeSinceLevelLoad() - pressTime;
-    if (!EsToque(segundos, distancia, static_cast<float>(engine().screenWidth()))) return false;
+    if (!EsToque(segundos, distancia, static_cast<float>(engine().screenWidth()), time().timeScale() > 0)) return false;
     return ProcesarPulsacion();
 }
 

@@ -27,8 +27,9 @@ class BotonGenerico : public rt::Component {
     void Start() override;
 
     // A tap may last under a second and move less than an eighth of the screen width, at less than a
-    // screen width per second.
-    static bool EsToque(float segundos, float distancia, float anchoPantalla);
+    // screen width per second. A press and release within one frame (a touchpad tap, a quick click)
+    // take no game time at all: a tap while the game's clock runs, never while it is stopped.
+    static bool EsToque(float segundos, float distancia, float anchoPantalla, bool relojEnMarcha);
 };
 
 }  // namespace tiko

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/DatosJuego.h"
+#include "core/LoadCompany.h"
 #include "core/MusicManager.h"
 #include "core/OpcionesPrograma.h"
 #include "core/Sorteos.h"
@@ -54,6 +55,15 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     engine().DontDestroyOnLoad(gameObject());
+    ProgramarPrimeraEscena();
+    // This object outlives the logo scene, so a later visit to it (the loading scene opened again, or a
+    // scene that found no game state) makes no new one: the one alive moves the game on from there too.
+    OnSceneLoaded([this](const std::string& escena) {
+        if (escena == LoadCompany::kEscenaLogo) ProgramarPrimeraEscena();
+    });
+}
+
+void GameManager::ProgramarPrimeraEscena() {
     const bool cinematicaVista = DatosJuego::Cinematica();
     Invoke("CargarPrimeraEscena", kEsperaInicial, [this, cinematicaVista] { CargarPrimeraEscena(cinematicaVista); });
 }
@@ -61,7 +71,9 @@ void GameManager::Start() {
 void GameManager::CargarPrimeraEscena(bool cinematicaVista) {
     rt::SceneManager& escenas = scenes();
     const std::string pedida = EscenaPedida(engine());
-    if (_primeroDeLaPartida && !pedida.empty() && pedida != escenas.activeScene() && escenas.Has(pedida)) {
+    const bool honrarPedida = _primeroDeLaPartida;
+    _primeroDeLaPartida = false;  // a scene asked for that leads back here (the loading scene) opens once
+    if (honrarPedida && !pedida.empty() && pedida != escenas.activeScene() && escenas.Has(pedida)) {
         escenas.LoadScene(pedida);
         return;
     }

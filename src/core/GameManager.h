@@ -101,6 +101,7 @@ class GameManager : public rt::Component {
     void Start() override;
 
   private:
+    void ProgramarPrimeraEscena();
     void CargarPrimeraEscena(bool cinematicaVista);
 
     inline static GameManager* _instance = nullptr;
@@ -116,7 +117,7 @@ class GameManager : public rt::Component {
     int _paginasAPasar = 0;
     rt::SpriteRef _temaColeccion;
     int _tematica = 0;
-    bool _primeroDeLaPartida = true;
+    bool _primeroDeLaPartida = true;  // --scene is still to be honoured (once, by the run's first game state)
 };
 
 // Fills the tables a designer would set on the GameManager in the start-up scene (stickers, fonts per

@@ -34,12 +34,14 @@ bool Boton::ProcesarPulsacion() {
         if (IndicadorUltimoJuego* flechas = IndicadorUltimoJuego::Instance()) flechas->ActivateArrows();
         return false;
     }
-    GameManager* gm = GameManager::Instance();
-    if (gm) {
+    if (!_menuManager || !_menuManager->EntradaMenu(Entrada, Escenario)) return false;
+    // Only the game the menu leaves for is handed over: a second button tapped during the exit waits for
+    // the next visit instead of changing the game that opens.
+    if (GameManager* gm = GameManager::Instance()) {
         gm->SetTematica(Tematica);
         gm->OrdenJuego = activationOrder;
     }
-    return _menuManager && _menuManager->EntradaMenu(Entrada, Escenario);
+    return true;
 }
 
 }  // namespace tiko

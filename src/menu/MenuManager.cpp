@@ -168,8 +168,6 @@ void MenuManager::Start() {
     } else if (BotonNivel) {
         BotonNivel->SetActive(false);
     }
-    // The keypad opens with the level already chosen marked.
-    MarcarNivel(_gm->Nivel());
     VisualizarElementosPorNivel();
 
     Disparar(_animator, Escenario() < 0 ? "MenuPrincipal" : "VolverDePuzzle");
@@ -182,6 +180,8 @@ void MenuManager::Update() {
 // ---- entries
 
 bool MenuManager::EntradaMenu(const std::string& entrada, int escenario) {
+    // Leaving, the menu takes nothing more, not even the stage of a second game button.
+    if (estado == EstadoMenu::Saliendo) return false;
     if (escenario >= 0) {
         StageManager* stage = StageManager::Buscar(escenario);
         if (stage && !stage->Desbloqueado()) return false;

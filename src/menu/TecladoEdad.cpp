@@ -43,9 +43,10 @@ TecladoEdad::Tecla TecladoEdad::Pulsar(std::string_view entrada, const std::stri
 }
 
 TecladoEdad::Vista TecladoEdad::Guardada(int edad) {
-    // The stored age shows as digits, never hidden behind the cursor, and can be confirmed as it is.
+    // The stored age shows as digits, never hidden behind the cursor; the play key waits for a typed
+    // digit (the back key leaves the age as it is).
     const bool hayEdad = edad > 0;
-    return {.texto = std::to_string(edad), .teclaPlay = hayEdad, .cursor = !hayEdad, .digitos = hayEdad};
+    return {.texto = std::to_string(edad), .teclaPlay = false, .cursor = !hayEdad, .digitos = hayEdad};
 }
 
 int TecladoEdad::EdadTecleada(const std::string& texto) {

@@ -27,7 +27,8 @@ class TecladoEdad {
     // One key pressed while the screen is open, with `texto` on the display. For Tecla::Cambia, `vista`
     // is what the keypad shows next.
     static Tecla Pulsar(std::string_view entrada, const std::string& texto, Vista& vista);
-    // The display for an age stored (its digits, the play key on) or for none (empty, with the cursor).
+    // The display for an age stored (its digits) or for none (empty, with the cursor); the play key
+    // is off either way until a digit is typed.
     static Vista Guardada(int edad);
     // The age read from the display when the screen closes: 1 when the display is not a number.
     static int EdadTecleada(const std::string& texto);

@@ -447,7 +447,7 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
                     .parent = &playEdad,
                     .visible = false});
 
-    // The three levels with the ages they are for; the chosen one is marked.
+    // The three levels with the ages they are for; the chosen one is marked as the screen closes.
     struct Nivel {
         const char* clave;
         const char* edades;
@@ -467,7 +467,8 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
                                     .scale = 0.68f,
                                     .layer = "UI",
                                     .order = 32,
-                                    .parent = &k});
+                                    .parent = &k,
+                                    .active = false});
         kit::Label(e, {.name = std::string("Etiqueta") + n.nombreMarca,
                        .key = n.clave,
                        .position = {n.x, -3.05f},

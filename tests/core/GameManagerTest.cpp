@@ -83,6 +83,29 @@ TEST(GameManagerInicio, StartSceneOptionOpensThatSceneInsteadOfTheMenu) {
     std::filesystem::remove_all(eo.dataDir);
 }
 
+// Asked to open the loading scene, the game shows it once: it leads to the logo again, and from there
+// the game goes on as it always does instead of opening the loading scene over and over.
+TEST(GameManagerInicio, StartSceneOptionNamingTheLoadingSceneGoesOnThroughTheLogo) {
+    rt::EngineOptions eo;
+    eo.launch.Set(tiko::kOpcionEscena, "Carga");
+    eo.seed = 1;
+    eo.dataDir = TempDir("escena-carga");
+    {
+        rt::Engine engine(eo, rt::CreatePlatform({.headless = true}));
+        tiko::RegisterScenes(engine);
+        engine.scenes().LoadScene("Carga");
+        std::vector<std::string> vistas;
+        for (int i = 0; i < 8 * 60 && engine.scenes().activeScene() != "Cinematica"; ++i) {
+            engine.Step(1.f / 60);
+            if (vistas.empty() || vistas.back() != engine.scenes().activeScene())
+                vistas.push_back(engine.scenes().activeScene());
+        }
+        EXPECT_EQ(engine.scenes().activeScene(), "Cinematica") << "a first run goes on to the intro";
+        EXPECT_EQ(std::count(vistas.begin(), vistas.end(), "Carga"), 2) << "the start, then the scene asked for";
+    }
+    std::filesystem::remove_all(eo.dataDir);
+}
+
 TEST(GameManagerInicio, DamagedStoreFileIsSetAsideAndTheGameStillStarts) {
     const std::string dir = TempDir("almacen-roto");
     std::ofstream(dir + "/store.sqlite3", std::ios::binary) << std::string(4096, '\x5a');

@@ -96,6 +96,9 @@ TEST_F(InputManagerTest, AButtonThatWaitsForTheReleaseFiresOnlyOnAQuickShortTap)
         {"a press held 1.2 s without moving", 1.2f, 0, 1, false},
         {"a flick of 10% of the width in 0.05 s (two widths a second)", 0.05f, 0.1f, 1, false},
         {"a tap while the game's clock is stopped", 0.3f, 0, 0, false},
+        {"a press and release within one frame", 0, 0, 1, true},
+        {"a press and release within one frame while the clock is stopped", 0, 0, 0, false},
+        {"a flick within one frame", 0, 0.15f, 1, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -104,7 +107,7 @@ TEST_F(InputManagerTest, AButtonThatWaitsForTheReleaseFiresOnlyOnAQuickShortTap)
         const Vec2 desde{400, 300};
         EXPECT_FALSE(b.ButtonDown(desde));  // the press itself never acts
         EXPECT_TRUE(b.pressed);
-        h.StepSeconds(c.segundos);
+        if (c.segundos > 0) h.StepSeconds(c.segundos);
         EXPECT_EQ(b.ButtonUp({desde.x + c.recorrido * W, desde.y}), c.dispara);
         EXPECT_EQ(b.veces, c.dispara ? 1 : 0);
         EXPECT_FALSE(b.pressed);  // the release clears the pending press, fired or not
@@ -166,14 +169,23 @@ TEST_F(InputManagerTest, TwoFingersTappingTwoButtonsInOneFramePressBoth) {
     EXPECT_EQ(registro, (std::vector<std::string>{"Izquierda", "Derecha"}));
 }
 
-TEST_F(InputManagerTest, AMouseClickWithinOneFrameIsDispatchedAsPressAndRelease) {
+// A touchpad tap or a quick click: the button goes down and up before the next frame.
+TEST_F(InputManagerTest, AMouseClickWithinOneFrameIsDispatchedAsPressAndReleaseAndIsATap) {
     BotonPrueba& inmediato = Boton("Inmediato", {-4, 0}, 1);
     BotonPrueba& alSoltar = Boton("AlSoltar", {4, 0}, 1, false);
+    for (int vez = 1; vez <= 3; ++vez) {
+        Inyectar(T::MouseDown, {4, 0});
+        Inyectar(T::MouseUp, {4, 0});
+        h.Step();
+        EXPECT_FALSE(alSoltar.pressed);  // its press was recorded and its release offered
+        EXPECT_EQ(alSoltar.veces, vez);
+    }
+    h.engine().time().SetTimeScale(0);
     Inyectar(T::MouseDown, {4, 0});
     Inyectar(T::MouseUp, {4, 0});
     h.Step();
-    EXPECT_FALSE(alSoltar.pressed);  // its press was recorded and its release offered
-    EXPECT_EQ(alSoltar.veces, 0);    // no time went by between them: not a tap
+    EXPECT_EQ(alSoltar.veces, 3) << "not while the game's clock is stopped";
+    h.engine().time().SetTimeScale(1);
 
     Inyectar(T::MouseDown, {-4, 0});
     Inyectar(T::MouseUp, {-4, 0});

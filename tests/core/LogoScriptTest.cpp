@@ -92,17 +92,22 @@ TEST_F(ArranqueTest, WithTheSoundOffTheLogoIsSilentAndKeepsItsTimings) {
     EXPECT_EQ(h.Find("Logo"), nullptr);
 }
 
-TEST_F(ArranqueTest, OpeningTheLogoSceneAgainKeepsTheOneGameStateAndAudioObject) {
+TEST_F(ArranqueTest, OpeningTheLogoSceneAgainKeepsTheOneGameStateAndAudioObjectAndMovesOnAgain) {
     HastaElLogo();
     h.StepUntilScene("Cinematica", 1.2f);
     tiko::GameManager* gm = tiko::GameManager::Instance();
     tiko::MusicManager* mm = tiko::MusicManager::Instance();
-    h.Load("company");
-    h.Step(2);
-    EXPECT_EQ(tiko::GameManager::Instance(), gm);
-    EXPECT_EQ(tiko::MusicManager::Instance(), mm);
-    EXPECT_EQ(h.engine().FindObjectsOfType<tiko::GameManager>(true).size(), 1u);
-    EXPECT_EQ(h.engine().FindObjectsOfType<tiko::MusicManager>(true).size(), 1u);
+    for (int visita = 2; visita <= 3; ++visita) {
+        SCOPED_TRACE(visita);
+        h.Load("company");
+        h.Step(2);
+        EXPECT_EQ(tiko::GameManager::Instance(), gm);
+        EXPECT_EQ(tiko::MusicManager::Instance(), mm);
+        EXPECT_EQ(h.engine().FindObjectsOfType<tiko::GameManager>(true).size(), 1u);
+        EXPECT_EQ(h.engine().FindObjectsOfType<tiko::MusicManager>(true).size(), 1u);
+        // The intro has been seen: the menu, one second after the logo, as on any later start.
+        EXPECT_TRUE(h.StepUntilScene("Menu", 1.2f));
+    }
 }
 
 // ---------------------------------------------------------------- spinner and fade

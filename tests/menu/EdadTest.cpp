@@ -98,15 +98,18 @@ TEST(Edad, KeySequencesOnTheDisplay) {
         std::vector<bool> aceptadas;      // what each entry reported
         const char* pantalla;
         bool play;
+        bool digitos;  // the digits show (and the cursor does not)
     };
     const Caso casos[] = {
-        {"a 0 first is not an age", 0, {"Edad0"}, {true}, "", false},
-        {"0 after a digit is kept", 0, {"Edad1", "Edad0"}, {true, true}, "10", true},
-        {"a third digit is refused", 0, {"Edad1", "Edad2", "Edad3"}, {true, true, false}, "12", true},
-        {"the stored age takes one more digit", 5, {"Edad7"}, {true}, "57", true},
-        {"clear empties and hides the play key", 5, {"EdadBorrar"}, {true}, "", false},
-        {"after clear the digits start again", 5, {"EdadBorrar", "Edad8"}, {true, true}, "8", true},
-        {"a key without a digit is refused", 0, {"Edad", "EdadX", "Edad12"}, {false, false, false}, "", false},
+        {"nothing typed yet", 0, {}, {}, "", false, false},
+        {"the stored age shows, the play key waits for a digit", 5, {}, {}, "5", false, true},
+        {"a 0 first is not an age", 0, {"Edad0"}, {true}, "", false, false},
+        {"0 after a digit is kept", 0, {"Edad1", "Edad0"}, {true, true}, "10", true, true},
+        {"a third digit is refused", 0, {"Edad1", "Edad2", "Edad3"}, {true, true, false}, "12", true, true},
+        {"the stored age takes one more digit", 5, {"Edad7"}, {true}, "57", true, true},
+        {"clear empties and hides the play key", 5, {"EdadBorrar"}, {true}, "", false, false},
+        {"after clear the digits start again", 5, {"EdadBorrar", "Edad8"}, {true, true}, "8", true, true},
+        {"a key without a digit is refused", 0, {"Edad", "EdadX", "Edad12"}, {false, false, false}, "", false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -120,8 +123,9 @@ TEST(Edad, KeySequencesOnTheDisplay) {
         Teclado t{f};
         EXPECT_EQ(t.numero()->text(), c.pantalla);
         EXPECT_EQ(t.playVisible(), c.play);
-        EXPECT_EQ(t.numero()->enabled(), c.play) << "the digits show exactly when they form an age";
-        EXPECT_EQ(t.cursor(), !c.play);
+        EXPECT_EQ(t.numero()->enabled(), c.digitos);
+        EXPECT_EQ(t.cursor(), !c.digitos);
+        EXPECT_EQ(t.marcas(), (std::vector<bool>{false, false, false})) << "the level is marked as the keypad closes";
         EXPECT_EQ(f.menu().estado, EstadoMenu::Edad);
     }
 }
@@ -167,8 +171,11 @@ TEST(Edad, ClosingKeepsTheAgeTheLevelAndTellsOfAChange) {
         EXPECT_EQ(DatosJuego::Edad(), c.edad);
         EXPECT_EQ(DatosJuego::Nivel(), c.nivel);
         EXPECT_EQ(f.gm().Nivel(), c.nivel);
-        EXPECT_EQ(Teclado{f}.marcas()[static_cast<size_t>(c.nivel)], true);
+        std::vector<bool> marcas(3, false);
+        marcas[static_cast<size_t>(c.nivel)] = true;
+        EXPECT_EQ(Teclado{f}.marcas(), marcas);
         EXPECT_EQ(Teclado{f}.numero()->text(), c.pantalla);
+        EXPECT_FALSE(Teclado{f}.playVisible()) << "the closed keypad's play key stays off";
         int edad = 0;
         EXPECT_EQ(Eventos(f, "EdadCambiada", edad) + Eventos(f, "EdadIntroducida", edad), *c.evento ? 1 : 0);
         if (*c.evento) {

@@ -19,6 +19,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "rewards/EstrellaEntregada.h"
+#include "support/backend/SdlEvents.h"
 
 namespace {
 
@@ -294,6 +295,24 @@ TEST(MenuSalida, TwoQuickTapsOnAGameStartOneLoad) {
     EXPECT_TRUE(f.h.StepUntilScene("Contar", 1.6f));
 }
 
+// Two open game buttons tapped within the exit: the first decides the game, its order, theme and stage;
+// the second waits for the next visit and leaves the music alone.
+TEST(MenuSalida, TheFirstGameButtonTappedDecidesWhileTheMenuLeaves) {
+    MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7, [] { tiko::DatosJuego::SetJugado(0); }));
+    ASSERT_TRUE(f.h.Tap("BotonPlay"));
+    f.Esperar();
+    ASSERT_TRUE(f.h.Tap("BotonJuego0"));
+    const int tematica = f.gm().Tematica();
+    f.h.Step(3);
+    f.h.Tap("BotonJuego1");
+    EXPECT_EQ(f.menu().Escena(), "Contar");
+    EXPECT_EQ(f.gm().OrdenJuego, 0);
+    EXPECT_EQ(f.gm().Tematica(), tematica);
+    EXPECT_EQ(f.gm().Escenario(), 0);
+    EXPECT_TRUE(f.h.StepUntilScene("Contar", 1.6f));
+}
+
 TEST(MenuIdioma, ChoosingALanguageTranslatesTheMenuAtOnceAndClosesThePanel) {
     MenuFixture f({.language = "es"});
     ASSERT_TRUE(f.Arrancar(7));
@@ -370,6 +389,30 @@ TEST(MenuRaton, TheFirstGameWithTheMouseAlone) {
     EXPECT_EQ(f.gm().Escenario(), 0);
     ASSERT_TRUE(f.h.Tap("BotonJuego0", true));
     EXPECT_TRUE(f.h.StepUntilScene("Contar", 1.6f));
+}
+
+// A touchpad tap or a quick click in a window: the button goes down and up within a few milliseconds,
+// both before the next frame. Through SDL's own event queue and the backend, with frames as fast as
+// they come and with frames paced as a player meets them.
+TEST(MenuRaton, AQuickClickInAWindowPressesTheButtonUnderIt) {
+    rt::testing::UseOffscreenVideo();
+    for (const bool pausado : {false, true}) {
+        SCOPED_TRACE(pausado ? "paced frames" : "unpaced frames");
+        MenuFixture f{{.window = true, .pacedFrames = pausado}};
+        ASSERT_TRUE(f.h.engine().platform().system->hasWindow());
+        ASSERT_TRUE(f.Arrancar(7));
+        auto clic = [&](const std::string& boton) {
+            rt::Vec2 p;
+            ASSERT_TRUE(f.h.ScreenCentre(boton, p)) << boton;
+            rt::testing::PushMouseClick(static_cast<int>(p.x), f.h.engine().screenHeight() - static_cast<int>(p.y));
+            f.h.Step();
+        };
+        clic("BotonPlay");  // acts on the press
+        f.Esperar();
+        ASSERT_EQ(f.menu().estado, EstadoMenu::Escenarios);
+        clic("BotonJuego0");  // waits for the release of a tap
+        EXPECT_TRUE(f.h.StepUntilScene("Contar", 1.6f));
+    }
 }
 
 }  // namespace

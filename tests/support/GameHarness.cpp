@@ -11,7 +11,9 @@ rt::testing::HarnessOptions RuntimeOptions(const GameHarnessOptions& options) {
                                         .width = options.width,
                                         .height = options.height,
                                         .dataDir = options.dataDir,
-                                        .language = options.language};
+                                        .language = options.language,
+                                        .window = options.window,
+                                        .pacedFrames = options.pacedFrames};
     if (options.autoplay) runtime.launch.Set(kOpcionJugadorAutomatico);
     return runtime;
 }

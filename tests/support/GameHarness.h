@@ -17,6 +17,8 @@ struct GameHarnessOptions {
     std::string language = "es";  // device language
     bool registerGameScenes = true;
     bool autoplay = false;  // --autoplay: the built-in players solve the games
+    bool window = false;    // a real window (see rt::testing::HarnessOptions)
+    bool pacedFrames = false;
 };
 
 class GameHarness : public rt::testing::Harness {

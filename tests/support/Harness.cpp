@@ -21,7 +21,8 @@ Harness::Harness(HarnessOptions options) {
         ownsDataDir_ = true;
     }
     PlatformOptions po;
-    po.headless = true;
+    po.headless = !options.window;
+    pacedFrames_ = options.pacedFrames;
     po.width = options.width;
     po.height = options.height;
     EngineOptions eo;
@@ -46,7 +47,17 @@ void Harness::Load(const std::string& scene) {
 }
 
 void Harness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(kFrame);
+    SystemPort& system = *engine_->platform().system;
+    std::vector<InputEvent> events;
+    for (int i = 0; i < frames; ++i) {
+        if (system.hasWindow()) {
+            events.clear();
+            system.PollEvents(events);
+            engine_->PushDeviceEvents(events);
+        }
+        engine_->Step(kFrame);
+        if (pacedFrames_) system.WaitFrame();
+    }
 }
 
 void Harness::StepSeconds(float seconds) {

@@ -20,6 +20,11 @@ struct HarnessOptions {
     std::string dataDir;          // empty: a fresh temporary directory, removed at the end
     std::string language = "es";  // device language
     LaunchOptions launch;         // as the program would hand them over
+    // A real window instead of memory (with rt::testing::UseOffscreenVideo it needs no display): each
+    // step takes in the events the window received, as the program does. Paced, each step also waits
+    // for the display's next frame, so the frames come at the speed a player meets them.
+    bool window = false;
+    bool pacedFrames = false;
 };
 
 class Harness {
@@ -66,6 +71,7 @@ class Harness {
     std::unique_ptr<Engine> engine_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
+    bool pacedFrames_ = false;
 };
 
 }  // namespace rt::testing
