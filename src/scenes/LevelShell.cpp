@@ -11,12 +11,14 @@
 #include "core/Fundido.h"
 #include "core/InputManager.h"
 #include "core/MuestraResultado.h"
+#include "core/MuestraVidas.h"
 #include "core/Vida.h"
 #include "core/Vidas.h"
 #include "menu/AlinearHUD.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/SceneKit.h"
@@ -36,6 +38,8 @@ constexpr Vec3 kPosBotonPausa{7.0f, 3.6f, 0};  // 1 unit from the right edge
 constexpr Vec3 kPosVidas{-6.9f, 3.75f, 0};     // 1.1 units from the left edge
 constexpr float kFueraDePantalla = 11.f;       // a panel waits above the view
 constexpr float kOpacidadVelo = 0.55f;
+constexpr float kEscalaBotonesDerrota = 1.2f;       // the lost panel's two buttons, 1.7 units across
+constexpr float kSeparacionBotonesDerrota = 1.05f;  // each from the panel's middle
 constexpr const char* kCapaVentanas = "Encima";
 constexpr const char* kCapaHud = "UI";
 const Color kColorTransicion = Color::Hex("#bde0fe");
@@ -256,7 +260,8 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
     return grupo;
 }
 
-GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, const std::string& escena) {
+GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, const std::string& escena,
+                         const std::string& escenaOtraVez) {
     GameObject& grupo = kit::Empty(e, {.name = "PartidaPerdida", .scale = 0, .parent = &nivel});
     Velo(e, blanco, grupo);
     GameObject& panel = kit::Sprite(e, {.name = "Panel",
@@ -271,14 +276,20 @@ GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, 
                    .size = 0.8f,
                    .layer = kCapaVentanas,
                    .parent = &panel});
+    // The lives as they are: at the loss, every heart empty.
+    auto& corazones = panel.AddComponent<MuestraVidas>();
+    corazones.llena = e.assets().GetSprite("life");
+    corazones.vacia = e.assets().GetSprite("life_empty");
     for (int i = 0; i < 3; ++i)
-        kit::Sprite(e, {.name = "Corazon" + std::to_string(i + 1),
-                        .picture = "life",
-                        .position = kit::Cell({.columns = 3, .origin = {-0.9f, -1.12f}, .step = {0.9f, 0}}, i),
-                        .scale = 0.9f,
-                        .layer = kCapaVentanas,
-                        .order = 3,
-                        .parent = &panel});
+        corazones.corazones.push_back(
+            kit::Sprite(e, {.name = "Corazon" + std::to_string(i + 1),
+                            .picture = "life",
+                            .position = kit::Cell({.columns = 3, .origin = {-0.9f, -1.12f}, .step = {0.9f, 0}}, i),
+                            .scale = 0.9f,
+                            .layer = kCapaVentanas,
+                            .order = 3,
+                            .parent = &panel})
+                .GetComponent<SpriteRenderer>());
     kit::Sprite(e, {.name = "Tiko",
                     .picture = "tiko_wave",
                     .position = {-3.2f, -1.75f},
@@ -286,13 +297,22 @@ GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, 
                     .layer = kCapaVentanas,
                     .order = 4,
                     .parent = &panel});
+    // Home, and beside it the same game again.
     kit::Button<BotonVolver>(e, {.name = "BotonVolver",
                                  .picture = "button_home",
-                                 .position = {0, -3.f},
+                                 .position = {-kSeparacionBotonesDerrota, -3.f},
                                  .scale = 0,
                                  .layer = kCapaVentanas,
                                  .parent = &panel})
         ._escena = escena;
+    if (!escenaOtraVez.empty())
+        kit::Button<BotonVolver>(e, {.name = "BotonOtraVez",
+                                     .picture = "button_retry",
+                                     .position = {kSeparacionBotonesDerrota, -3.f},
+                                     .scale = 0,
+                                     .layer = kCapaVentanas,
+                                     .parent = &panel})
+            ._escena = escenaOtraVez;
     return grupo;
 }
 
@@ -357,11 +377,12 @@ int AddLevelShellStates(AnimatorController& c) {
                                    {1.25f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
                                }});
     auto derrota = kit::Clip({.name = "NivelPartidaPerdida",
-                              .length = 1.2f,
+                              .length = 1.3f,
                               .keys = kit::Rows({
                                   EntrarPanel("PartidaPerdida", 0.35f),
                                   Aparecer("PartidaPerdida/Panel/Tiko", 0.55f, 0.9f),
-                                  Aparecer("PartidaPerdida/Panel/BotonVolver", 0.85f, 1.3f),
+                                  Aparecer("PartidaPerdida/Panel/BotonVolver", 0.85f, kEscalaBotonesDerrota),
+                                  Aparecer("PartidaPerdida/Panel/BotonOtraVez", 0.95f, kEscalaBotonesDerrota),
                               })});
     auto salida = kit::Clip({.name = "NivelIrAEscena",
                              .length = 0.8f,
@@ -405,7 +426,8 @@ LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const Leve
     }
     parts.pauseWindow = &VentanaPausa(e, blanco, options.quitScene);
     parts.victoryPanel = &PanelVictoria(e, blanco, managerObject, options.victoryScene);
-    parts.lostPanel = &PanelDerrota(e, blanco, managerObject, options.lostScene);
+    parts.lostPanel = &PanelDerrota(e, blanco, managerObject, options.lostScene,
+                                    options.replayScene.empty() ? e.scenes().activeScene() : options.replayScene);
     parts.transition = &Transicion(e, managerObject);
     return parts;
 }

@@ -11,7 +11,8 @@
 // object, which therefore stays at the origin, under a camera at x = 0.
 //
 // Names the games rely on: "VentanaPausa" (animator bool "Pausa"), "Minutos", "Segundos",
-// "NumeroEstrellas" (labels of the victory panel), "BotonPausa", "BotonVictoria", "Vidas".
+// "NumeroEstrellas" (labels of the victory panel), "BotonPausa", "BotonVictoria", "Vidas". The lost
+// panel shows the lives as they are and offers home ("BotonVolver") and the game again ("BotonOtraVez").
 
 #include <string>
 
@@ -32,6 +33,7 @@ struct LevelShellOptions {
     std::string victoryScene = "Menu";  // where the victory panel's button goes
     std::string lostScene = "Menu";     // where the lost panel's button goes
     std::string quitScene = "Menu";     // where the pause window's exit goes
+    std::string replayScene{};          // the lost panel's "play again": "" the scene being built
     bool lives = false;                 // the game has lives: show the lives display
 };
 

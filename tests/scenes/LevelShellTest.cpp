@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "../menu/MenuFixture.h"
 #include "core/BotonGenerico.h"
+#include "core/BotonVolver.h"
 #include "core/Fundido.h"
 #include "core/LevelManager.h"
 #include "core/MuestraResultado.h"
 #include "core/Vidas.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
@@ -91,7 +94,7 @@ struct LevelShellTest : ::testing::Test {
             juego = &nivel.AddComponent<JuegoPrueba>();
             juego->empezarAlInicio = empezar;
             if (propio) nivel.AddComponent<Animator>().controller = propio;
-            parts = tiko::BuildLevelShell(e, nivel, {.victoryScene = "Menu", .lives = true});
+            parts = tiko::BuildLevelShell(e, nivel, {.victoryScene = "Menu", .replayScene = "Puzzle", .lives = true});
         });
         h.Step();
     }
@@ -212,7 +215,7 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
 TEST_F(LevelShellTest, ALostGameShowsTheKindPanelAndItsButtonGoesBackToTheMenu) {
     Construir();
     juego->Perder();  // even before the level has finished fading in
-    h.StepSeconds(1.3f);
+    h.StepSeconds(1.4f);
     EXPECT_FALSE(parts.pauseButton->activeSelf());
     EXPECT_NEAR(h.Find("Tiko")->transform().localScale().x, 0.9f, 0.01f);
     EXPECT_GT(Brillo(Pixel({-2, 0.5f})), 0.8f);  // the panel's soft plate
@@ -223,6 +226,52 @@ TEST_F(LevelShellTest, ALostGameShowsTheKindPanelAndItsButtonGoesBackToTheMenu) 
     EXPECT_FALSE(Ventana().GetBool("Pausa"));
     ASSERT_TRUE(h.Tap("BotonVolver"));
     EXPECT_TRUE(h.StepUntilScene("Menu", 1.1f));
+}
+
+// The lost panel's hearts are the lives as they are, and beside home it offers the game again.
+TEST_F(LevelShellTest, TheLostPanelShowsTheLivesLeftAndPlaysTheGameAgain) {
+    Construir();
+    tiko::Vidas& vidas = *tiko::Vidas::Instance();
+    auto corazones = [&] {
+        std::string s;
+        for (const char* c : {"Corazon1", "Corazon2", "Corazon3"})
+            s += h.Get<SpriteRenderer>(c)->sprite == h.engine().assets().GetSprite("life") ? "+" : "-";
+        return s;
+    };
+    vidas.QuitarVida();
+    vidas.QuitarVida();
+    juego->Perder();  // lost with a life left (out of time)
+    h.StepSeconds(1.4f);
+    EXPECT_EQ(corazones(), "+--");
+    vidas.QuitarVida();
+    h.Step();
+    EXPECT_EQ(corazones(), "---");
+    Vec2 casa, otraVez;
+    ASSERT_TRUE(h.ScreenCentre("BotonVolver", casa));
+    ASSERT_TRUE(h.ScreenCentre("BotonOtraVez", otraVez));
+    EXPECT_LT(casa.x, otraVez.x);
+    EXPECT_NEAR(casa.y, otraVez.y, 1.f);
+    ASSERT_TRUE(h.Tap("BotonOtraVez"));
+    EXPECT_TRUE(h.StepUntilScene("Puzzle", 1.1f));
+}
+
+// Every game built on the shell offers itself again from its lost panel.
+TEST(LevelShellJuegos, EveryGamesLostPanelPlaysThatGameAgain) {
+    tiko::testing::MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7));
+    int juegos = 0;
+    for (const std::string& escena : f.h.engine().scenes().names()) {
+        f.h.Load(escena);
+        if (!f.h.engine().FindObjectOfType<tiko::LevelManager>(true)) continue;
+        SCOPED_TRACE(escena);
+        ++juegos;
+        tiko::BotonVolver* otraVez = nullptr;
+        for (tiko::BotonVolver* b : f.h.engine().FindObjectsOfType<tiko::BotonVolver>(true))
+            if (b->gameObject().name() == "BotonOtraVez") otraVez = b;
+        ASSERT_NE(otraVez, nullptr);
+        EXPECT_EQ(otraVez->_escena, escena);
+    }
+    EXPECT_GE(juegos, 7);
 }
 
 TEST_F(LevelShellTest, ALevelReplacedWhilePausedLeavesTheNextSceneRunning) {

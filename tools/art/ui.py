@@ -88,6 +88,7 @@ def hud():
     svg('star_empty', 100, 100, star_body(50, 53, 45, '#aebbd0', STAR_OL, face=False))
     h = P(heart_d(40, 41, 33))
     svg('life', 80, 80, shape(h, '#e63946', k=0.86, p=(22, 22), hlshape=E(24, 26, 7, 4.5, transform='rotate(-40 24 26)')))
+    svg('life_empty', 80, 80, shape(h, '#aebbd0', k=0.86, p=(22, 22), hlshape=E(24, 26, 7, 4.5, transform='rotate(-40 24 26)')))
     # star frame: wooden rim, cream plate
     rim = R(6, 10, 308, 124, 56)
     o = rim.el(fill='#7f5539') + R(6, 6, 308, 122, 56).el(fill='#b5835a')

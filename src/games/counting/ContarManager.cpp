@@ -376,7 +376,10 @@ void ContarManager::EspantarPajaros() {
     }
     bandada.Do([this] {
         _acumulado = 0;
-        Texto(_nidosActuales._nido._textoCantidad, "0");
+        const Nido& nido = _nidosActuales._nido;
+        Texto(nido._textoCantidad, "0");
+        // The tick judged the count that has flown off: it does not stay on the empty nest's 0.
+        if (nido._feedbackPositivo) nido._feedbackPositivo->SetBool("Permanente", false);
     });
     StartSequence(std::move(bandada));
 }

@@ -347,6 +347,7 @@ TEST_F(ContarTest, ARightCheckCelebratesEmptiesTheNestLastBirdFirstAndBringsANew
     EXPECT_NEAR(h->engine().time().time() - inicio, 0.1f * static_cast<float>(orden.size()),
                 Harness::kFrame * static_cast<float>(orden.size()) + 1e-3f);
     for (PajaroContar* p : orden) EXPECT_NE(p->Estado(), EstadoPajaro::anidado);
+    EXPECT_FALSE(N()._feedbackPositivo->GetBool("Permanente")) << "no tick left on the empty nest's 0";
 
     ASSERT_TRUE(h->StepUntil([&] { return !m->_aparicionNidos->Visible(); }, 2));
     ASSERT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 2));
