@@ -104,7 +104,9 @@ void LockHolder::Release() {
 namespace {
 struct Db {
     sqlite3* db = nullptr;
-    explicit Db(const fs::path& file) { sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr); }
+    // Read and write, never create: a journal that a killed writer left is rolled back before the file is
+    // read, as any program opening the file would.
+    explicit Db(const fs::path& file) { sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
     ~Db() { sqlite3_close(db); }
     std::vector<std::vector<std::string>> Rows(const std::string& sql, std::string* error = nullptr) const {
         std::vector<std::vector<std::string>> rows;

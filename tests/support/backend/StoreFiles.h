@@ -52,8 +52,9 @@ class LockHolder {
     bool held_ = false;
 };
 
-// The store file as another SQLite program sees it: integrity_check's verdict ("ok" when sound) and
-// every row of the entries table with its value as text (ints in decimal), without the store's help.
+// The store file as another SQLite program sees it (after rolling back a journal a killed writer left):
+// integrity_check's verdict ("ok" when sound) and every row of the entries table with its value as text
+// (ints in decimal), without the store's help.
 struct FileView {
     std::string integrity;
     std::multimap<std::string, std::string> rows;
