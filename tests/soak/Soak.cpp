@@ -1,10 +1,12 @@
 // The soak: a child who never tires. Seeded random taps (most of them aimed at something that can be
 // touched), drags, several fingers at once, the back key and now and then a scene opened as a game
 // button would, across every scene of the catalogue (as it stands when the soak runs: first each in
-// turn for a while, then at random), for hours of game time. Meant for the asan preset, where a memory fault stops it
-// at once. A watchdog looks at the screen each second: a screen where nothing the child does changes anything for a
-// minute is a dead end and fails the soak (its picture is saved). The saved star total may never go down, and a restart
-// (the child closing the game with the back key) must never find the store damaged.
+// turn for a while, then at random), for hours of game time. Meant for the asan preset, where a memory
+// fault stops it at once. A watchdog looks at the screen each second. When nothing has changed for half
+// a minute the child tries every thing on the screen that can be touched, one after the other; a screen
+// where that too changes nothing for a whole minute is a dead end and fails the soak (its picture is
+// saved). The saved star total may never go down, and a restart (the child closing the game with the
+// back key) must never find the store damaged.
 //
 //   build/asan/tests/tiko_soak --hours 10 [--seed N] [--out DIR]
 //   build/debug/tests/tiko_soak --minutes 30
@@ -17,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ namespace {
 constexpr int kWidth = 640, kHeight = 360;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDeadEnd = 60;  // seconds of an unchanging screen that make a dead end
+constexpr double kExplore = 30;  // ... after which the child tries everything on the screen
 // How long the soak lets the child play before it opens a scene itself: each scene in turn first, then
 // one at random every 90 to 270 seconds (long enough for a dead end to show).
 constexpr double kTourStay = 70;
@@ -87,8 +91,23 @@ class Child {
   public:
     Child(rt::Engine& engine, std::mt19937& random) : engine_(engine), random_(random) {}
 
-    // One thing a child does; returns its kind, for the figures.
+    // One thing a child does; returns its kind, for the figures. Exploring, it taps the things on the
+    // screen in turn.
     const char* Act() {
+        if (exploring_) {
+            const std::vector<rt::GameObject*> targets = Targets();
+            if (!targets.empty()) {
+                rt::GameObject* next = targets.front();
+                for (rt::GameObject* t : targets)
+                    if (!tried_.count(t->name())) {
+                        next = t;
+                        break;
+                    }
+                tried_.insert(next->name());
+                engine_.gestures().Tap(rt::ObjectScreenPoint(engine_, *next));
+                return "exploring tap";
+            }
+        }
         const int roll = Roll(100);
         if (roll < 40) {
             engine_.gestures().Tap(AimedPoint());
@@ -130,8 +149,32 @@ class Child {
         if (!events.empty()) engine_.PushDeviceEvents(events);
     }
 
+    void Explore(bool on) {
+        if (on == exploring_) return;
+        exploring_ = on;
+        tried_.clear();
+    }
+    // Whether every thing on the screen that can be touched has been tried since exploring began.
+    bool TriedEverything() const {
+        for (rt::GameObject* t : Targets())
+            if (!tried_.count(t->name())) return false;
+        return exploring_;
+    }
+
   private:
     int Roll(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+
+    // What can be touched and lies on the screen.
+    std::vector<rt::GameObject*> Targets() const {
+        std::vector<rt::GameObject*> targets;
+        auto add = [&](rt::GameObject& o) {
+            const rt::Vec2 p = rt::ObjectScreenPoint(engine_, o);
+            if (p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight) targets.push_back(&o);
+        };
+        for (rt::Collider2D* c : engine_.FindObjectsOfType<rt::Collider2D>()) add(c->gameObject());
+        for (rt::BoxCollider* c : engine_.FindObjectsOfType<rt::BoxCollider>()) add(c->gameObject());
+        return targets;
+    }
 
     rt::Vec2 Clamp(rt::Vec2 p) const {
         return {std::clamp(p.x, 0.f, static_cast<float>(kWidth - 1)),
@@ -142,9 +185,7 @@ class Child {
 
     // The centre of something that can be touched, as a child aims at what looks tappable.
     rt::Vec2 AimedPoint() {
-        std::vector<rt::GameObject*> targets;
-        for (rt::Collider2D* c : engine_.FindObjectsOfType<rt::Collider2D>()) targets.push_back(&c->gameObject());
-        for (rt::BoxCollider* c : engine_.FindObjectsOfType<rt::BoxCollider>()) targets.push_back(&c->gameObject());
+        const std::vector<rt::GameObject*> targets = Targets();
         if (targets.empty()) return AnyPoint();
         const rt::Vec2 p =
             rt::ObjectScreenPoint(engine_, *targets[static_cast<size_t>(Roll(static_cast<int>(targets.size())))]);
@@ -168,6 +209,8 @@ class Child {
     rt::Engine& engine_;
     std::mt19937& random_;
     std::vector<Finger> fingers_;
+    bool exploring_ = false;
+    std::set<std::string> tried_;
 };
 
 std::string Hms(double seconds) {
@@ -228,13 +271,15 @@ int main(int argc, char** argv) {
                 const uint64_t look = Fingerprint(screen);
                 if (look != lastLook) changedAt = played;
                 lastLook = look;
-                if (played - changedAt >= kDeadEnd) {
+                child.Explore(played - changedAt >= kExplore);
+                if (played - changedAt >= kDeadEnd && child.TriedEverything()) {
                     ++deadEnds;
                     const fs::path shot = o.out / ("dead-end-" + std::to_string(deadEnds) + ".png");
                     engine.SaveScreenshot(shot.string());
                     std::fprintf(stderr, "soak: a dead end at %s in scene '%s': nothing changed for %.0f s (%s)\n",
                                  Hms(played).c_str(), engine.scenes().activeScene().c_str(), kDeadEnd, shot.c_str());
                     changedAt = played;
+                    child.Explore(false);
                     nextScene = played;  // the soak goes on elsewhere
                 }
                 const int stars = engine.store().GetInt("Estrellas", 0);
