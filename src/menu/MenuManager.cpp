@@ -9,6 +9,7 @@
 #include "core/MusicManager.h"
 #include "core/TextosJuego.h"
 #include "menu/IndicadorEscena.h"
+#include "menu/MovimientoElementosMenu.h"
 #include "menu/StageManager.h"
 #include "menu/TecladoEdad.h"
 #include "menu/TouchCamera.h"
@@ -404,6 +405,7 @@ void MenuManager::ColocarCamara() {
         estado = EstadoMenu::Principal;
         if (HUDStages) HUDStages->SetActive(false);
         if (camara) camara->transform().SetLocalPosition({kPosicionPrincipal, 0, -10});
+        ActivarBichosMenu(true);
         return;
     }
     const float x = escenario < static_cast<int>(posicionesCamara.size())
@@ -414,6 +416,12 @@ void MenuManager::ColocarCamara() {
     estado = EstadoMenu::Escenarios;
     if (HUDStages) HUDStages->SetActive(true);
     if (indicadorEscena) indicadorEscena->SetLuzEncendida(escenario);
+    ActivarBichosMenu(false);
+}
+
+void MenuManager::ActivarBichosMenu(bool movimiento) {
+    for (MovimientoElementosMenu* bicho : gameObject().GetComponentsInChildren<MovimientoElementosMenu>())
+        bicho->Moverse(movimiento);
 }
 
 void MenuManager::MoverAEscenario(int nuevoEscenario) {

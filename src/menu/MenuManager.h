@@ -91,6 +91,8 @@ class MenuManager : public rt::Component {
     bool CambiarIdioma(const std::string& idioma);
     void cambiarBandera(const std::string& idioma);
     void ActualizarBotonSilencio();
+    // Starts or stops the critters that cross the menu (every MovimientoElementosMenu under the menu).
+    void ActivarBichosMenu(bool movimiento);
     // Hands the stars earned since the last delivery to the star counter, flying from the current stage.
     void EntregarEstrellas();
     void AdelantarRisaTiko();

@@ -51,6 +51,14 @@ void ContadorEstrellas::Entregar(rt::Vec3 posicionPartida) {
     Invoke("IniciarCuenta", kEsperaCuenta, [this] { IniciarCuenta(); });
 }
 
+void ContadorEstrellas::MostrarTotal() {
+    if (!_gm) _gm = GameManager::Instance();
+    if (!_gm) return;
+    _gm->EstrellasEntregadas = _gm->Estrellas();
+    _estrellasMostradas = _estrellasDefinitivas = _gm->Estrellas();
+    Escribir();
+}
+
 void ContadorEstrellas::IniciarCuenta() {
     if (_estrellasMostradas >= _estrellasDefinitivas) return;
     if (TextoNumeroEstrellas) {

@@ -39,6 +39,9 @@ class ContadorEstrellas : public rt::Component {
     // Delivers the stars earned since the last delivery, flying from a world point. The game state
     // already holds the new total.
     void Entregar(rt::Vec3 posicionPartida);
+    // Shows the game state's whole total at once, with no flight or count (stars added by other means
+    // than a game).
+    void MostrarTotal();
 
     int EstrellasMostradas() const { return _estrellasMostradas; }
     int EstrellasDefinitivas() const { return _estrellasDefinitivas; }
