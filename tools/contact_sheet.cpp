@@ -1,5 +1,6 @@
 // Draws every picture of assets/art on one page with its name, through the game's own renderer, so the
-// art can be looked at together after each change:  contact_sheet OUT.png [columns]
+// art can be looked at together after each change:  contact_sheet OUT.png [columns [PREFIX ...]]
+// With prefixes, only the pictures whose names begin with one of them (a closer look at a few).
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: contact_sheet OUT.png [columns]\n");
+        std::fprintf(stderr, "usage: contact_sheet OUT.png [columns [PREFIX ...]]\n");
         return 2;
     }
     const int columns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     {
         rt::Engine probe(options, rt::CreatePlatform(rt::PlatformOptions{true, 64, 64, false, "sheet"}));
-        names = probe.assets().ListPictures();
+        for (const std::string& n : probe.assets().ListPictures()) {
+            bool pedida = argc <= 3;
+            for (int i = 3; i < argc && !pedida; ++i) pedida = n.rfind(argv[i], 0) == 0;
+            if (pedida) names.push_back(n);
+        }
     }
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
     const float worldW = static_cast<float>(columns) * kCell, worldH = static_cast<float>(rows) * kCell;

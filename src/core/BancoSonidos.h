@@ -16,7 +16,8 @@
 // Everything is mono at 22050 Hz: a loop of 18 s takes about 0.8 MB.
 //
 // The sounds are made in files of their own, by kind: core/SonidosMusica.cpp (tunes and jingles),
-// core/SonidosEfectos.cpp (the effects and voices every scene shares), and one file per game for
+// core/SonidosEfectos.cpp (the effects and voices every scene shares), menu/SonidosMenu.cpp (the
+// living menu and the intro story), and one file per game for
 // the game's own effects. Each such file lists its sounds in a BancoSonidos::Registro; nothing else
 // needs editing. How a game adds its sounds:
 //   1. Write src/games/<game>/Sonidos<Game>.cpp. Every source file whose name begins with "Sonidos"

@@ -12,9 +12,9 @@ namespace tiko {
 class RitmoOculto {
   public:
     static constexpr std::array<int, 5> kGrupos{1, 3, 5, 7, 9};
-    static constexpr float kHueco = 0.4f;   // seconds between taps of one group (strictly less)
-    static constexpr float kPausa = 5.f;    // a longer pause makes the tap a first group by itself
-    static constexpr int kPremio = 1000;    // stars after the fourth group
+    static constexpr float kHueco = 0.4f;  // seconds between taps of one group (strictly less)
+    static constexpr float kPausa = 5.f;   // a longer pause makes the tap a first group by itself
+    static constexpr int kPremio = 1000;   // stars after the fourth group
 
     enum class Resultado { Nada, Estrellas, Cerrar };
 

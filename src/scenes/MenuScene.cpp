@@ -29,6 +29,7 @@
 #include "platform/TextMesh.h"
 #include "rewards/ContadorEstrellas.h"
 #include "rewards/EstrellaEntregada.h"
+#include "scenes/MenuProps.h"
 #include "scenes/SceneKit.h"
 
 namespace tiko {
@@ -314,8 +315,6 @@ void PantallaPrincipal(Engine& e, GameObject& raiz, MenuManager& menu) {
         int orden;
     };
     const Decorado decorados[] = {
-        {"NubePrincipal1", "menu_cloud", {-5.2f, 3.1f, 4}, 1.f, "Fondo", 1},
-        {"NubePrincipal2", "menu_cloud", {5.0f, 1.9f, 4}, 0.8f, "Fondo", 1},
         {"SueloPrincipal", "menu_main_ground", {0, -1.5f, 3}, 1.f, "Fondo", 2},
         {"Titulo", "menu_title", {0.2f, 2.75f}, 1.05f, "Default", 0},
     };
@@ -328,20 +327,7 @@ void PantallaPrincipal(Engine& e, GameObject& raiz, MenuManager& menu) {
                         .order = d.orden,
                         .parent = &pantalla});
 
-    // Tiko bobs gently and now and then laughs.
-    GameObject& tiko = kit::Sprite(e, {.name = "Tiko",
-                                       .picture = "tiko_neutral",
-                                       .position = {-3.4f, -1.1f},
-                                       .scale = 1.3f,
-                                       .layer = "Juego",
-                                       .parent = &pantalla});
-    Bucle(tiko, "Neutro", 4.f,
-          {{0, P::PositionY, -1.1f},
-           {1.f, P::PositionY, -0.95f},
-           {2.f, P::PositionY, -1.1f},
-           {3.f, P::PositionY, -0.95f},
-           {4.f, P::PositionY, -1.1f, kit::Linear}},
-          {{0, "", "tiko_neutral"}, {2.9f, "", "tiko_laugh"}, {3.8f, "", "tiko_neutral"}});
+    // Tiko, the critters and the drifting clouds: MenuProps.
 
     // The play button breathes to invite a tap.
     GameObject& play =
@@ -906,6 +892,7 @@ void BuildMenuScene(Engine& e) {
     Escenarios(e, raiz);
     ControlesEscenarios(e, camara, menu);
     Transicion(e, camara, menu);
+    BuildMenuProps(e);
 }
 
 }  // namespace tiko

@@ -93,6 +93,15 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "CartaPosada",
         "CartaTapada",
         "Repartir",
+        // the living menu's and the intro story's
+        "Bote",
+        "RisaPrimos",
+        "BocinaBus",
+        "Galope",
+        "Boing",
+        "Pinza",
+        "Ulular",
+        "Gusano",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

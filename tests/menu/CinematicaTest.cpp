@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@
 #include "menu/BotonCinematica.h"
 #include "menu/CinematicaManager.h"
 #include "platform/Analytics.h"
+#include "platform/AudioSystem.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Transform.h"
 #include "support/GameHarness.h"
 #include "support/TouchAreas.h"
 
@@ -116,6 +119,57 @@ TEST(Cinematica, TheSkipButtonShowsInItsCornerOnAFirstTapAndSkipsOnlyWithinASeco
         EXPECT_TRUE(f.Saliendo());
         EXPECT_TRUE(f.h.StepUntilScene("Menu", 1));
     }
+}
+
+// The story as a child watches it, through what moves on screen and what is heard: the friends parade
+// at recess and stop still when the cousins bound in, the cousins jump, the whistle blows at the start
+// and the end of recess, and the menu follows.
+TEST(Cinematica, TheStoryPlaysOutAndRunsIntoTheMenu) {
+    Intro f;
+    ASSERT_TRUE(f.Abrir());
+    auto x = [&](const char* nombre) { return f.h.Find(nombre)->transform().position().x; };
+    auto y = [&](const char* nombre) { return f.h.Find(nombre)->transform().position().y; };
+    auto silbatos = [&] {
+        int n = 0;
+        for (const auto& s : f.h.engine().audio().oneShots()) n += s.clip == "Silbato";
+        return n;
+    };
+    const float abajo = -f.h.engine().mainCamera()->visibleHeight() * 0.5f;
+    auto durante = [&](float segundos, auto&& medir) {
+        const float antes = medir();
+        f.h.StepSeconds(segundos);
+        return medir() - antes;
+    };
+
+    f.h.StepSeconds(1.5f);
+    EXPECT_GT(durante(0.5f, [&] { return x("TikoColegio"); }), 0.5f) << "Tiko walks to school";
+    EXPECT_LT(y("leonMenu"), abajo - 1) << "the friends are not out yet";
+    EXPECT_EQ(silbatos(), 0);
+
+    f.h.StepSeconds(6.f);  // 8 s: recess
+    EXPECT_EQ(silbatos(), 1);
+    EXPECT_GT(y("leonMenu"), abajo);
+    for (const char* amigo : {"leonMenu", "perroMenu", "cerdoMenu", "avionMenu", "gatoMenu", "cocheMenu"})
+        EXPECT_LT(durante(0.2f, [&] { return x(amigo); }), -0.2f) << amigo << " parades";
+
+    f.h.StepSeconds(6.f);  // 14.6 s: the cousins are here
+    EXPECT_FLOAT_EQ(durante(0.5f, [&] { return x("leonMenu"); }), 0) << "the friends stand still";
+    for (const char* primo : {"RayPrimo", "LeoPrimo", "DanPrimo"}) {
+        float bajo = 1e9f, alto = -1e9f;
+        for (int i = 0; i < 40; ++i) {
+            f.h.Step();
+            const float h = f.h.Find(primo)->transform().Find("Dibujo")->position().y;
+            bajo = std::min(bajo, h), alto = std::max(alto, h);
+        }
+        EXPECT_GT(alto - bajo, 0.3f) << primo << " jumps";
+    }
+
+    f.h.StepSeconds(8.f);  // 24 s: all play together
+    EXPECT_LT(durante(0.2f, [&] { return x("leonMenu"); }), 0) << "the friends parade again";
+    EXPECT_EQ(silbatos(), 2);
+    ASSERT_TRUE(f.h.StepUntilScene("Menu", 3));
+    f.h.Step(2);
+    EXPECT_EQ(f.MenusCargados(), 1);
 }
 
 TEST(Cinematica, OpenedWithoutTheGameStateItRunsTheStartUpAndStaysUnseen) {

@@ -127,8 +127,8 @@ TEST(ElementosMenu, CrittersAndCloudsComeRoundAgainAtTheirEdge) {
     rt::GameObject* nube = nullptr;
     h.Build([&](rt::Engine& e) {
         rt::GameObject& pantalla = tiko::kit::Empty(e, {.name = "Pantalla", .position = {-30, 0, 0}});
-        rt::GameObject& o = tiko::kit::Empty(e, {.name = "Mariquita", .position = {-8, -3, 0}, .rotation = 20,
-                                                 .parent = &pantalla});
+        rt::GameObject& o =
+            tiko::kit::Empty(e, {.name = "Mariquita", .position = {-8, -3, 0}, .rotation = 20, .parent = &pantalla});
         cuerpo = &o.AddComponent<rt::Rigidbody2D>();
         bicho = &o.AddComponent<tiko::MovimientoElementosMenu>();
         bicho->_movimiento = true;

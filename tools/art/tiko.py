@@ -56,6 +56,11 @@ def tiko(pose):
         face += stroke('M64 96 Q74 90 86 95', OL, 5) + stroke('M114 93 Q126 86 136 91', OL, 5)
     elif pose == 'eat':
         face += happy_eye(ex1, ey, 11, 5.5) + happy_eye(ex2, ey, 11, 5.5)
+    elif pose == 'sad':
+        # eyes looking down, brows lifted in the middle, a small wobbly frown
+        face += eye(ex1, ey + 2, 11.5, 14, look=(0, 4)) + eye(ex2, ey + 2, 11.5, 14, look=(0, 4))
+        face += stroke('M62 100 Q72 92 86 96', OL, 5) + stroke('M114 96 Q128 92 138 100', OL, 5)
+        face += stroke('M89 152 Q100 142 111 152', OL, 5)
     else:
         if side:
             face += eye(ex1, ey, 12, 15.5, look=(2, 0)) + eye(ex2, ey, 11, 15.5, look=(2, 0))
@@ -88,6 +93,8 @@ def tiko(pose):
         A += stroke('M170 66 Q180 62 188 68', OL, 5) + stroke('M146 76 Q148 66 156 60', OL, 5)
     elif pose == 'eat':
         A = ''
+    elif pose == 'sad':
+        A = arm(42, 166, 34, 192) + arm(158, 166, 166, 192)
     elif pose == 'think':
         A = arm(40, 162, 28, 186) + arm(162, 186, 128, 166, 12, 13.5)
         A += shape(P(capsule_d(124, 158, 116, 148, 6, 6)), BODY, shadec=BSH, hl=False, k=0.8, p=(124, 158))
@@ -112,5 +119,5 @@ def apple(cx, cy, s=1.0):
     return o
 
 if __name__ == '__main__':
-    for pose in ('neutral', 'walk_1', 'walk_2', 'laugh', 'wave', 'eat', 'think'):
+    for pose in ('neutral', 'walk_1', 'walk_2', 'laugh', 'wave', 'eat', 'think', 'sad'):
         svg('tiko_' + pose, 200, 260, tiko(pose))
