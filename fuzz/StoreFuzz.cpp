@@ -2,6 +2,7 @@
 // the file was (sound, damaged, not a database at all), the store that opens takes a checked write
 // that reads back after it is closed and opened again, and that second opening finds a sound file.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -25,6 +26,12 @@ const fs::path& Folder() {
 }
 
 }  // namespace
+
+// The game uses SQLite from one thread only; without its locks the fuzzer runs a good deal faster.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ignored;

@@ -22,10 +22,10 @@ namespace {
 // Bounds on the work spent stepping over damage: the table of a real store holds a few hundred rows, and
 // a file damaged into a maze must not keep the game from starting.
 constexpr long long kLargestSkip = 1 << 20;  // rowids jumped over at most, from one damaged stretch
-constexpr long long kLookupsPerGap = 1 << 14;
-constexpr long long kSteps = 100000;         // reads of a row, in all
+constexpr long long kLookupsPerGap = 1 << 12;
+constexpr long long kSteps = 20000;          // rows read, in all (a damaged tree can lead round in circles)
 constexpr int kInstructionsPerCheck = 1000;  // SQLite's own work, counted in its virtual machine's steps
-constexpr long long kChecks = 20000;         // ... so at most 20 million of them
+constexpr long long kChecks = 5000;          // ... so at most 5 million of them
 
 long long Plus(long long a, long long b) {
     return a > std::numeric_limits<long long>::max() - b ? std::numeric_limits<long long>::max() : a + b;

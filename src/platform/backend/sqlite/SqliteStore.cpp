@@ -219,7 +219,9 @@ SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durab
             Run(db, "SELECT value FROM entries NOT INDEXED WHERE key = " + key, why, &byScan) != SQLITE_DONE ||
             byKey != std::vector<std::string>{probe} || byScan != std::vector<std::string>{probe})
             return fail(Trouble::Damaged, "a test write does not read back");
-        Run(db, "DELETE FROM entries WHERE key = " + key, why);
+        // The probe row goes with the first real commit (a commit less at each start); until then it is
+        // only in the file, where every reader of the store steps over it.
+        store->pending_.insert_or_assign(kStoreProbeKey, std::nullopt);
     }
 
     // Every entry, once: from now on the game reads from memory.
