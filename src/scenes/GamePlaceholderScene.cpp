@@ -116,8 +116,5 @@ void BuildColeccionPlaceholder(rt::Engine& e) {
         cromo.cromo = mosaicos[i];
     }
 }
-void BuildCreditosPlaceholder(rt::Engine& e) {
-    Construir(e, "tiko_wave", "Aquí irán\nlos créditos", "#e7f4ff", false);
-}
 
 }  // namespace tiko

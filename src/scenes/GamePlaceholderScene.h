@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the scenes still to come (the games other than counting, the sticker album, the
-// credits): Tiko, one translated line saying what will be there, and a way back to the menu. Going back
+// Stand-ins for the scenes still to come (the sticker album): Tiko, one translated line saying what will
+// be there, and a way back to the menu. Going back
 // (the button or the back key) leaves as a finished game does: the stage the game was opened from
 // stays current, so the menu opens on the stages again.
 
@@ -45,6 +45,5 @@ class AlbumStandInGameButton : public BotonGenerico {
 };
 
 void BuildColeccionPlaceholder(rt::Engine& engine);
-void BuildCreditosPlaceholder(rt::Engine& engine);
 
 }  // namespace tiko

@@ -1,5 +1,6 @@
 #include "scenes/MenuProps.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "platform/SceneManager.h"
 #include "scenes/CinematicaScene.h"
 #include "scenes/ContarScene.h"
+#include "scenes/CreditosScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlaceholderScene.h"
 #include "scenes/GlobosScene.h"
@@ -23,9 +24,9 @@ void RegisterScenes(rt::Engine& engine) {
     RegisterStartupScenes(engine);  // "Carga", "company" and the sound bank
     engine.scenes().Register("Cinematica", BuildCinematicaScene);
     engine.scenes().Register("Menu", BuildMenuScene);
-    // Stand-ins until these scenes have their own.
+    engine.scenes().Register("creditos", BuildCreditosScene);
+    // A stand-in until the album has its own scene.
     engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
-    engine.scenes().Register("creditos", BuildCreditosPlaceholder);
     engine.scenes().Register("Contar", BuildContarScene);
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
     engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);

@@ -24,7 +24,6 @@ TEST(PantallaProvisional, EachStandInSaysWhatItIsAndGoesBackToItsPlaceInTheMenu)
     };
     const Caso casos[] = {
         {"Coleccion", false, 4, EstadoMenu::Escenarios},
-        {"creditos", true, -1, EstadoMenu::Principal},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escena);
@@ -63,7 +62,7 @@ TEST(PantallaProvisional, OpenedStraightFromTheStartItComesBackToTheGamesStage) 
 
 TEST(PantallaProvisional, WithoutGameStateTheStartUpRunsFirst) {
     tiko::testing::GameHarness h;
-    h.Load("creditos");
+    h.Load("Coleccion");
     h.Step();
     EXPECT_EQ(h.engine().scenes().activeScene(), "company");
 }
