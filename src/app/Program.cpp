@@ -18,6 +18,7 @@
 #include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/FramePacer.h"
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -256,6 +257,7 @@ int RunProgram(int argc, char** argv) {
     const float limit = o.seconds > 0 ? o.seconds : (headless && !hasScript ? 30.f : -1.f);
     SystemPort& system = *engine.platform().system;
     double last = system.Seconds();
+    FramePacer pacer;
     int exitCode = 0;
     int shotCount = 0;
     std::vector<InputEvent> events, input;
@@ -315,10 +317,15 @@ int RunProgram(int argc, char** argv) {
         if (limit > 0 && engine.time().unscaledTime() >= limit) break;
         if (!headless) {
             engine.Render();
+            const double shown = system.Seconds();
             engine.platform().render->EndFrame();
+            const double now = system.Seconds();
             if (timing && engine.time().frameCount() == 1)
                 std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
-            system.WaitFrame();
+            // A script's frames are 1/60 s of game time each, so it plays at that rate and in real time;
+            // free play keeps pace with the display.
+            const double rate = hasScript ? 60.0 : system.RefreshRate();
+            system.Sleep(pacer.Next(now, 1.0 / rate, now - shown));
         } else if (timing && engine.time().frameCount() == 1) {
             engine.Render();
             std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", since());

@@ -67,6 +67,24 @@ class RenderDevice {
     virtual Image ReadPixels() = 0;
     // Shows the frame (a window backend presents it; headless does nothing).
     virtual void EndFrame() = 0;
+
+    // Mending a frame instead of drawing it again (the engine's FrameRecorder does it for every device):
+    // Whether what was drawn stays in the frame after it is shown (a software surface), so that the next
+    // frame needs only its changed rectangles drawn again. A device that answers false is drawn whole.
+    virtual bool keepsFrame() const { return false; }
+    // Draws only inside this rectangle of pixels until called with nullptr.
+    virtual void SetClip(const Rect* pixels) { (void)pixels; }
+    // Fills a rectangle with a colour, replacing what is there (the clear of a part of the frame).
+    virtual void ClearRect(const Rect& pixels, Color color) { FillRect(pixels, color); }
+    // Ends the frame as EndFrame does, when only these rectangles changed since the frame last shown:
+    // a device that can shows just them.
+    virtual void EndFrameChanged(const std::vector<Rect>& changed) {
+        (void)changed;
+        EndFrame();
+    }
+    // Whether the screen lost what it showed since the last call (a window uncovered or resized): the
+    // next frame is then drawn and shown whole.
+    virtual bool TakeLostFrame() { return false; }
 };
 
 class ImageCodec {
@@ -137,8 +155,10 @@ class SystemPort {
     virtual void BringToFront() {}
     // Seconds since some fixed point, for pacing real-time play; never used by game code.
     virtual double Seconds() = 0;
-    // Waits for the display's next refresh in a window (vsync); headless returns at once.
-    virtual void WaitFrame() {}
+    // Refreshes per second of the display the window is on; 0 headless (nothing to keep pace with).
+    virtual double RefreshRate() { return 0; }
+    // Sleeps the frame loop's thread (between paced frames).
+    virtual void Sleep(double seconds) { (void)seconds; }
 };
 
 struct Platform {

@@ -16,6 +16,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Backend.h"
 #include "platform/Camera.h"
+#include "platform/FrameRecorder.h"
 #include "platform/Gestures.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -87,6 +88,10 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Platform> platform)
       physics3D_(std::make_unique<Physics3D>()),
       random_(std::make_unique<Random>()) {
     g_current = this;
+    // Every frame goes through the recorder, which draws and shows only what changed.
+    auto recorder = std::make_unique<FrameRecorder>(std::move(platform_->render));
+    frames_ = recorder.get();
+    platform_->render = std::move(recorder);
     // The data directory is made by the first thing written there (the store, when it is first asked
     // for): a program that refuses its options after starting the runtime leaves nothing behind.
     if (options_.dataDir.empty()) options_.dataDir = MakeTempDataDir();

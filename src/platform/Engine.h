@@ -31,6 +31,7 @@ class Application;
 class Assets;
 class AudioSystem;
 class Camera;
+class FrameRecorder;
 class Gestures;
 class Input;
 class Physics2D;
@@ -123,6 +124,8 @@ class Engine {
     Assets& assets() { return *assets_; }
     AudioSystem& audio() { return *audio_; }
     Platform& platform() { return *platform_; }
+    // The render device the engine draws with (platform().render): it draws only what changed.
+    FrameRecorder& frames() { return *frames_; }
     const EngineOptions& options() const { return options_; }
     const std::string& dataDir() const { return options_.dataDir; }
     const LaunchOptions& launchOptions() const { return options_.launch; }
@@ -178,6 +181,7 @@ class Engine {
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<RenderPipeline> pipeline_;
+    FrameRecorder* frames_ = nullptr;  // owned by platform_
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order

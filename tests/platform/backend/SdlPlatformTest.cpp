@@ -10,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/backend/sdl/FingerIds.h"
+#include "platform/backend/sdl/SoftwareRasterizer.h"
 
 namespace {
 
@@ -335,6 +336,21 @@ TEST(FingerIds, TakeTheLowestFreeIdAndReleaseItOnUp) {
 }
 
 // ------------------------------------------------------------ a window
+
+// OpenGL renderers as drivers name them: the ones drawn by the CPU are left for SDL's software renderer.
+TEST(Window, OpenGlDrawnByTheCpuIsToldFromAGraphicsDevice) {
+    struct Case {
+        const char* name;
+        bool cpu;
+    };
+    for (const Case c :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true}, Case{"Software Rasterizer", true},
+          Case{"Mesa X11 swrast", true}, Case{"Google SwiftShader", true}, Case{"GDI Generic", true},
+          Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+          Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+          Case{"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false}, Case{"Mali-G52", false}, Case{"", false}})
+        EXPECT_EQ(rt::IsSoftwareRasterizer(c.name), c.cpu) << c.name;
+}
 
 // Needs a display; where there is none, opening a window must fail quietly with nullptr, so the
 // caller can fall back to headless.

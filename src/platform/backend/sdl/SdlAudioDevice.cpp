@@ -30,6 +30,10 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
     // 512 frames: 23 ms of latency, small enough for a tap's sound to feel immediate.
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 512) != 0) {
         BackendLog::Line(std::string("No sound: ") + Mix_GetError());
+        // Shutting the subsystem down would wait for SDL's thread that watches for sound cards to be
+        // plugged in, which sleeps a tenth of a second at a time: a stall before the first frame. Idle,
+        // it costs nothing, so it is left to the end of the process.
+        audio->Abandon();
         return std::make_unique<NullAudioDevice>();
     }
     int rate = kRate, channels = kChannels;

@@ -25,14 +25,14 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options) {
         platform->render = SdlRenderDevice::CreateHeadless(options.width, options.height);
         if (!platform->render) return nullptr;
         platform->audio = std::make_unique<NullAudioDevice>();
-        platform->system = std::make_unique<SdlSystemPort>(nullptr, false, options.width, options.height);
+        platform->system = std::make_unique<SdlSystemPort>(nullptr, options.width, options.height);
     } else {
         std::shared_ptr<SdlWindow> window =
             SdlWindow::Open(options.title, options.width, options.height, options.fullscreen, options.renderer);
         if (!window) return nullptr;
         std::unique_ptr<SdlRenderDevice> render = SdlRenderDevice::CreateForWindow(window);
         if (!render) return nullptr;
-        platform->system = std::make_unique<SdlSystemPort>(window, render->vsync());
+        platform->system = std::make_unique<SdlSystemPort>(window);
         platform->render = std::move(render);
         platform->audio = SdlAudioDevice::Open();
     }

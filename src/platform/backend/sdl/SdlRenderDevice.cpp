@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "platform/backend/sdl/SoftwareRasterizer.h"
 
 namespace rt {
 namespace {
@@ -34,21 +40,48 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
     return device;
 }
 
+namespace {
+
+// The name of the OpenGL renderer behind an SDL renderer ("llvmpipe (LLVM 15.0.6, 256 bits)"), empty
+// when it is not drawn through OpenGL. The renderer's context is current right after it is made.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(std::shared_ptr<SdlWindow> window) {
     auto device = std::make_unique<SdlRenderDevice>();
-    if (!window->drawsInSoftware())
+    if (!window->drawsInSoftware()) {
         device->renderer_.reset(
             SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        // OpenGL drawn by the CPU (no driver for the graphics device) costs several times the CPU and some
+        // 80 MB more than SDL's own software renderer for the same frames: unless asked for, it goes.
+        const std::string gl = device->renderer_ ? GlRendererName(device->renderer_.get()) : "";
+        if (window->mayChooseRenderer() && IsSoftwareRasterizer(gl)) {
+            BackendLog::Line("Drawing with SDL's software renderer: OpenGL here is " + gl + ", drawn by the CPU");
+            device->renderer_.reset();
+            window->DrawInSoftware();
+#if defined(__GLIBC__)
+            malloc_trim(0);  // hand back what Mesa freed
+#endif
+        }
+    }
     if (!device->renderer_) device->renderer_.reset(SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_SOFTWARE));
     if (!device->renderer_) {
         BackendLog::Line(std::string("Cannot draw in the window: ") + SDL_GetError());
         return nullptr;
     }
+    // Whether it claims vsync is not asked: the frame loop paces itself by the clock.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(device->renderer_.get(), &info) == 0) {
-        device->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(device->renderer_.get(), &info) == 0)
         device->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
     SDL_SetRenderDrawBlendMode(device->renderer_.get(), SDL_BLENDMODE_BLEND);
     device->window_ = std::move(window);
     return device;
@@ -195,6 +228,51 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderPresent(renderer_.get());
     else
         SDL_RenderFlush(renderer_.get());  // finish the frame in memory; nothing is shown
+}
+
+namespace {
+SDL_Rect Pixels(const Rect& r) {
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.w)),
+            static_cast<int>(std::lround(r.h))};
+}
+}  // namespace
+
+void SdlRenderDevice::SetClip(const Rect* pixels) {
+    if (!pixels) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    const SDL_Rect clip = Pixels(*pixels);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+}
+
+void SdlRenderDevice::ClearRect(const Rect& pixels, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    const SDL_Rect rect = Pixels(pixels);
+    SDL_RenderFillRect(renderer_.get(), &rect);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::EndFrameChanged(const std::vector<Rect>& changed) {
+    // SDL's software renderer draws straight into the window's surface, which stays as drawn: only the
+    // changed rectangles need to go to the screen (at 1080p the whole frame is 8 MB a frame).
+    if (!window_ || !software_) {
+        EndFrame();
+        return;
+    }
+    SDL_RenderFlush(renderer_.get());
+    shown_.clear();
+    for (const Rect& r : changed) shown_.push_back(Pixels(r));
+    if (SDL_UpdateWindowSurfaceRects(window_->get(), shown_.data(), static_cast<int>(shown_.size())) != 0) {
+        log_.Once(std::string("Cannot show part of the frame, showing it whole: ") + SDL_GetError());
+        SDL_RenderPresent(renderer_.get());
+    }
+}
+
+bool SdlRenderDevice::TakeLostFrame() {
+    return window_ && window_->TakeExposed();
 }
 
 }  // namespace rt

@@ -28,8 +28,6 @@ class SdlRenderDevice : public RenderDevice {
     static std::unique_ptr<SdlRenderDevice> CreateForWindow(std::shared_ptr<SdlWindow> window);
 
     SdlRenderDevice() = default;
-    // Whether presenting waits for the display's refresh (so the frame loop need not wait itself).
-    bool vsync() const { return vsync_; }
 
     int width() const override;
     int height() const override;
@@ -43,6 +41,11 @@ class SdlRenderDevice : public RenderDevice {
     void FillRect(const Rect& destPixels, Color color) override;
     Image ReadPixels() override;
     void EndFrame() override;
+    bool keepsFrame() const override { return software_; }
+    void SetClip(const Rect* pixels) override;
+    void ClearRect(const Rect& pixels, Color color) override;
+    void EndFrameChanged(const std::vector<Rect>& changed) override;
+    bool TakeLostFrame() override;
 
   private:
     struct Texture {
@@ -62,8 +65,8 @@ class SdlRenderDevice : public RenderDevice {
     std::vector<Texture> textures_;  // texture id n is slot n - 1
     std::vector<uint32_t> freeIds_;
     std::vector<SDL_Vertex> vertices_;  // reused by DrawTriangles so that a draw allocates nothing
-    bool vsync_ = false;
-    bool software_ = true;  // SDL's own renderer (headless, or a window without a graphics driver)
+    std::vector<SDL_Rect> shown_;       // reused by EndFrameChanged
+    bool software_ = true;              // SDL's own renderer (headless, or a window without a graphics driver)
     BackendLog log_;
 };
 

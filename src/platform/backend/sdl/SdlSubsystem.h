@@ -16,6 +16,8 @@ class SdlSubsystem {
 
     // False when SDL refused (no display, no sound card); SDL_GetError says why.
     bool ok() const { return ok_; }
+    // Lets go of the subsystem without shutting it down: it stays up until the process ends.
+    void Abandon() { ok_ = false; }
 
   private:
     uint32_t flags_;

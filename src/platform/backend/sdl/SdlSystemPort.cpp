@@ -1,19 +1,17 @@
 #include "platform/backend/sdl/SdlSystemPort.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "platform/NullBackend.h"
 
 namespace rt {
 
-SdlSystemPort::SdlSystemPort(std::shared_ptr<SdlWindow> window, bool vsync, int width, int height)
-    : window_(std::move(window)),
-      vsync_(vsync),
-      headlessWidth_(width),
-      headlessHeight_(height),
-      start_(SDL_GetPerformanceCounter()) {
+SdlSystemPort::SdlSystemPort(std::shared_ptr<SdlWindow> window, int width, int height)
+    : window_(std::move(window)), headlessWidth_(width), headlessHeight_(height), start_(SDL_GetPerformanceCounter()) {
     if (window_) PixelSize(lastWidth_, lastHeight_);
 }
 
@@ -120,7 +118,11 @@ void SdlSystemPort::Translate(const SDL_Event& event, std::vector<InputEvent>& o
                 case SDL_WINDOWEVENT_RESTORED:
                     Focus(true, out);
                     return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (window_) window_->MarkExposed();
+                    return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    if (window_) window_->MarkExposed();
                     int w = 0, h = 0;
                     PixelSize(w, h);
                     if (w == lastWidth_ && h == lastHeight_) return;  // a move between displays of one scale
@@ -198,28 +200,18 @@ double SdlSystemPort::Seconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlSystemPort::WaitFrame() {
-    if (!window_) return;  // headless runs as fast as it can
+double SdlSystemPort::RefreshRate() {
+    if (!window_) return 0;  // headless runs as fast as it can
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_->get());
-    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                       ? mode.refresh_rate
-                       : 60;
-    const double period = 1.0 / hz;
-    const double now = Seconds();
-    // With vsync, presenting the frame has normally waited for the display already. A renderer may
-    // report vsync and still present at once (SDL's software renderer does, and so does a virtual
-    // display): a frame back in less than half a period is paced by the clock as without vsync.
-    if (vsync_ && now - frameShown_ >= 0.5 * period) {
-        nextFrame_ = now;
-    } else {
-        // Sleep out the rest of the frame.
-        if (nextFrame_ <= now - period) nextFrame_ = now;  // fell behind: start pacing again from now
-        nextFrame_ += period;
-        const double wait = nextFrame_ - now;
-        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
-    frameShown_ = Seconds();
+    // A display that does not say (a virtual one reports 0) is taken as the common 60 Hz.
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                                   : 60.0;
+}
+
+void SdlSystemPort::Sleep(double seconds) {
+    // Finer than SDL_Delay's whole milliseconds, which would make a 60 Hz frame 16 or 17 ms.
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace rt

@@ -21,8 +21,8 @@ namespace rt {
 class SdlSystemPort : public SystemPort {
   public:
     // window is null for a headless run, whose events (fed through Translate) are placed on a
-    // width x height frame. vsync: presenting a frame already waits for the display.
-    SdlSystemPort(std::shared_ptr<SdlWindow> window, bool vsync, int width = 0, int height = 0);
+    // width x height frame.
+    explicit SdlSystemPort(std::shared_ptr<SdlWindow> window, int width = 0, int height = 0);
 
     void PollEvents(std::vector<InputEvent>& out) override;
     std::vector<std::string> PreferredLocales() override;
@@ -34,7 +34,8 @@ class SdlSystemPort : public SystemPort {
     bool hasWindow() const override { return window_ != nullptr; }
     void BringToFront() override;
     double Seconds() override;
-    void WaitFrame() override;
+    double RefreshRate() override;
+    void Sleep(double seconds) override;
 
     // One SDL event as the game's input events (none, one, or two); public so that tests can feed
     // events without a display.
@@ -46,15 +47,12 @@ class SdlSystemPort : public SystemPort {
     void PixelSize(int& width, int& height) const;
 
     std::shared_ptr<SdlWindow> window_;
-    bool vsync_;
     int headlessWidth_, headlessHeight_;
     FingerIds fingers_;
     bool focused_ = true;
     bool quitSent_ = false;
     int lastWidth_ = 0, lastHeight_ = 0;
     Uint64 start_;
-    double nextFrame_ = 0;
-    double frameShown_ = 0;  // when the last frame was shown
     BackendLog log_;
 };
 

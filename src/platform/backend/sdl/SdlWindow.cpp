@@ -61,6 +61,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     }
     auto window = std::make_shared<SdlWindow>(std::move(video));
     window->software_ = software;
+    window->automatic_ = renderer == WindowRenderer::Automatic;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->window_.reset(
@@ -70,6 +71,22 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     return window;
+}
+
+void SdlWindow::DrawInSoftware() {
+    software_ = true;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A window that OpenGL drew in keeps its library (and Mesa's some 40 MB) loaded while it lives: the
+    // window is opened again without it, in its place and at its size.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 0, h = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const Uint32 flags = SDL_GetWindowFlags(window_.get()) &
+                         (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const std::string title = SDL_GetWindowTitle(window_.get());
+    window_.reset();
+    window_.reset(SDL_CreateWindow(title.c_str(), x, y, w, h, flags));
+    if (!window_) BackendLog::Line(std::string("Cannot open the window again: ") + SDL_GetError());
 }
 
 void SdlWindow::PixelSize(int& width, int& height) const {

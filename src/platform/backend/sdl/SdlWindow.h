@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/backend/sdl/SdlHandles.h"
@@ -27,8 +28,17 @@ class SdlWindow {
     // 80 MB of memory for itself while the game's drawing is built for the software path), or when
     // the program asks for it; WindowRenderer::Accelerated forces OpenGL.
     bool drawsInSoftware() const { return software_; }
+    // Whether the program left the choice to the machine (WindowRenderer::Automatic).
+    bool mayChooseRenderer() const { return automatic_; }
+    // Turns to the software renderer after OpenGL turned out to be drawn by the CPU; called before the
+    // window's surface is first asked for.
+    void DrawInSoftware();
 
     SDL_Window* get() const { return window_.get(); }
+    // The window was uncovered or resized: what it showed must be shown again whole. Told by the system
+    // port, which reads the window's events; taken by the render device.
+    void MarkExposed() { exposed_ = true; }
+    bool TakeExposed() { return std::exchange(exposed_, false); }
     // The drawable size in pixels (larger than the size in screen points on a high-DPI display).
     void PixelSize(int& width, int& height) const;
 
@@ -36,6 +46,8 @@ class SdlWindow {
     std::unique_ptr<SdlSubsystem> video_;  // first: outlives the window
     SdlWindowPtr window_;
     bool software_ = false;
+    bool automatic_ = true;
+    bool exposed_ = false;
 };
 
 }  // namespace rt
