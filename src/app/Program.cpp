@@ -19,6 +19,7 @@
 #include "platform/Dump.h"
 #include "platform/Engine.h"
 #include "platform/FramePacer.h"
+#include "platform/FrameRecorder.h"
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -257,6 +258,7 @@ int RunProgram(int argc, char** argv) {
     const float limit = o.seconds > 0 ? o.seconds : (headless && !hasScript ? 30.f : -1.f);
     SystemPort& system = *engine.platform().system;
     double last = system.Seconds();
+    const double loopStart = last;
     FramePacer pacer;
     int exitCode = 0;
     int shotCount = 0;
@@ -317,19 +319,27 @@ int RunProgram(int argc, char** argv) {
         if (limit > 0 && engine.time().unscaledTime() >= limit) break;
         if (!headless) {
             engine.Render();
-            const double shown = system.Seconds();
             engine.platform().render->EndFrame();
-            const double now = system.Seconds();
             if (timing && engine.time().frameCount() == 1)
                 std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
             // A script's frames are 1/60 s of game time each, so it plays at that rate and in real time;
             // free play keeps pace with the display.
             const double rate = hasScript ? 60.0 : system.RefreshRate();
-            system.Sleep(pacer.Next(now, 1.0 / rate, now - shown));
+            system.Sleep(pacer.Next(system.Seconds(), 1.0 / rate));
         } else if (timing && engine.time().frameCount() == 1) {
             engine.Render();
             std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", since());
         }
+    }
+    if (timing) {
+        const FrameRecorder::Stats& f = engine.frames().stats();
+        const double seconds = system.Seconds() - loopStart;
+        std::fprintf(stderr,
+                     "tiko: %lld frames in %.1f s, %lld drawn (%lld whole), %lld shown, %.0f pixels drawn and %.0f "
+                     "shown a second\n",
+                     static_cast<long long>(engine.time().frameCount()), seconds, f.framesDrawn, f.fullFrames,
+                     f.framesShown, static_cast<double>(f.pixelsDrawn) / seconds,
+                     static_cast<double>(f.pixelsShown) / seconds);
     }
     if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) {
         std::fprintf(stderr, "tiko: cannot write the screenshot '%s'\n", o.screenshot.c_str());

@@ -222,10 +222,10 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
 
 std::shared_ptr<Texture> Assets::GetScaledTexture(const std::shared_ptr<Texture>& picture, Vec2 scale) {
     if (!picture || !picture->svgText_ || picture->placeholder_) return picture;
-    // A very large copy (a screen-sized cloud flying past) would cost more memory than its stretch costs
-    // time; those stay stretched.
+    // Up to a whole 4K screen: a stretched background would be blurred and slower to draw (and could not
+    // be redrawn in part); anything larger stays stretched.
     const float area = picture->worldSize_.x * scale.x * picture->worldSize_.y * scale.y * ppu_ * ppu_;
-    if (area > 1.0e6f) return picture;
+    if (area > 3840.f * 2160.f) return picture;
     const long qx = std::lround(scale.x * 1000.f), qy = std::lround(scale.y * 1000.f);
     const std::string key = picture->name_ + "@" + std::to_string(qx) + "x" + std::to_string(qy);
     if (auto it = scaled_.find(key); it != scaled_.end())

@@ -2,17 +2,15 @@
 
 namespace rt {
 
-double FramePacer::Next(double now, double period, double presentSeconds) {
+double FramePacer::Next(double now, double period) {
     if (period <= 0) return 0;
-    if (start_ < 0 || presentSeconds >= kWaitedShare * period) {
-        start_ = now;  // in step with the display (or the first frame): the next frame starts now
+    if (start_ < 0 || now - start_ >= kWholeShare * period) {
+        start_ = now;  // a whole period went by (or the first frame): the next frame starts now
         return 0;
     }
-    const double next = start_ + period;
-    // Kept on the planned beat, so a sleep that overslept a little is made up by the next one; a frame
-    // half a period late or more starts a new beat.
-    start_ = now - next >= 0.5 * period ? now : next;
-    return start_ > now ? start_ - now : 0;
+    // Kept on the planned beat, so a sleep that overslept a little is made up by the next one.
+    start_ += period;
+    return start_ - now;
 }
 
 }  // namespace rt

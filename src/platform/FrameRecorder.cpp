@@ -213,9 +213,9 @@ void FrameRecorder::FillRect(const Rect& dest, Color color) {
 }
 
 bool FrameRecorder::Same(const Frame& a, const Draw& x, const Frame& b, const Draw& y) const {
-    if (x.hash != y.hash || x.kind != y.kind || x.texture != y.texture || x.upload != y.upload ||
-        x.flipX != y.flipX || x.flipY != y.flipY || !(x.source == y.source) || !(x.dest == y.dest) ||
-        x.angle != y.angle || !(x.color == y.color) || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+    if (x.hash != y.hash || x.kind != y.kind || x.texture != y.texture || x.upload != y.upload || x.flipX != y.flipX ||
+        x.flipY != y.flipY || !(x.source == y.source) || !(x.dest == y.dest) || x.angle != y.angle ||
+        !(x.color == y.color) || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
         return false;
     for (int i = 0; i < x.vertexCount; ++i) {
         const DeviceVertex& p = a.vertices[static_cast<size_t>(x.firstVertex + i)];
@@ -238,7 +238,8 @@ std::vector<Box> FrameRecorder::Changed() {
     std::sort(nowIndex.begin(), nowIndex.end());
     auto findBefore = [&](const Draw& d, int after) {
         int k = FirstAfter(beforeIndex, d.hash, after);
-        while (k >= 0 && !Same(held_, before[static_cast<size_t>(k)], current_, d)) k = FirstAfter(beforeIndex, d.hash, k);
+        while (k >= 0 && !Same(held_, before[static_cast<size_t>(k)], current_, d))
+            k = FirstAfter(beforeIndex, d.hash, k);
         return k;
     };
     auto findNow = [&](const Draw& d, int after) {

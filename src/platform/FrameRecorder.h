@@ -32,12 +32,12 @@ class FrameRecorder : public RenderDevice {
     void SetMending(bool on) { mending_ = on; }
 
     struct Stats {
-        long long framesDrawn = 0;    // frames in which anything was drawn
-        long long framesShown = 0;    // frames shown (the others were the same as the one on screen)
-        long long pixelsDrawn = 0;    // pixels drawn again (changed rectangles, or whole frames)
-        long long pixelsShown = 0;    // pixels sent to the screen
-        long long fullFrames = 0;     // frames drawn whole
-        int lastRectangles = 0;       // changed rectangles of the last frame drawn
+        long long framesDrawn = 0;  // frames in which anything was drawn
+        long long framesShown = 0;  // frames shown (the others were the same as the one on screen)
+        long long pixelsDrawn = 0;  // pixels drawn again (changed rectangles, or whole frames)
+        long long pixelsShown = 0;  // pixels sent to the screen
+        long long fullFrames = 0;   // frames drawn whole
+        int lastRectangles = 0;     // changed rectangles of the last frame drawn
     };
     const Stats& stats() const { return stats_; }
 
@@ -105,9 +105,9 @@ class FrameRecorder : public RenderDevice {
     std::unique_ptr<RenderDevice> device_;
     bool mending_ = true;
     bool recording_ = false;
-    Frame current_, held_;     // the frame recorded, and the one the device's frame holds (or last held)
-    bool holds_ = false;       // the device's frame holds `held_`
-    bool shownHeld_ = false;   // the screen shows `held_`
+    Frame current_, held_;      // the frame recorded, and the one the device's frame holds (or last held)
+    bool holds_ = false;        // the device's frame holds `held_`
+    bool shownHeld_ = false;    // the screen shows `held_`
     std::vector<Box> unshown_;  // drawn since last shown
     bool unshownWhole_ = false;
     std::vector<uint32_t> uploads_;  // by texture id: how many times it was uploaded

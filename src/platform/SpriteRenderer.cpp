@@ -43,22 +43,38 @@ bool Near(Vec2 a, Vec2 b, float tolerance) {
 }
 }  // namespace
 
+Vec2 SpriteRenderer::RasterScale(Vec2 scale) const {
+    // A sprite may be made with its own pixels per unit: its picture then covers more or less of the
+    // world than the picture's own size, and the raster must follow.
+    const Texture& picture = *sprite->texture();
+    const Rect uv = sprite->uv();
+    const Vec2 world = picture.worldSize();
+    const Vec2 own{world.x > 0 && uv.w > 0 ? sprite->worldSize().x / (world.x * uv.w) : 1.f,
+                   world.y > 0 && uv.h > 0 ? sprite->worldSize().y / (world.y * uv.h) : 1.f};
+    // Repeated along an axis, a tile is the sprite at its own size there.
+    const bool repeatX = drawMode == DrawMode::Repeat && scale.x > 1.001f;
+    const bool repeatY = drawMode == DrawMode::Repeat && scale.y > 1.001f;
+    return {own.x * (repeatX ? 1.f : scale.x), own.y * (repeatY ? 1.f : scale.y)};
+}
+
 const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
     const Texture& picture = *sprite->texture();
     const Rect uv = sprite->uv();
-    if (drawMode != DrawMode::Simple || !picture.fromSvg() || uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1)
-        return picture;
+    if (!picture.fromSvg() || uv.x != 0 || uv.y != 0 || uv.w != 1 || uv.h != 1) return picture;
     steadyFrames_ = Near(want, lastScale_, 0.002f) ? steadyFrames_ + 1 : 0;
     lastScale_ = want;
     const bool newPicture = scaledSprite_ != sprite.get();
+    // Off by less than a pixel from the picture's own raster, the picture itself serves.
+    const float w = static_cast<float>(picture.width()), h = static_cast<float>(picture.height());
+    auto offByPixels = [&](Vec2 a, Vec2 b) { return std::max(std::fabs(a.x - b.x) * w, std::fabs(a.y - b.y) * h); };
     // A pulsing button rests a moment at each end of its pulse; only a scale held for most of a second
     // counts as settled, so animations never start a raster.
-    if (newPicture || (steadyFrames_ >= 45 && !Near(want, scaledFor_, 0.01f))) {
+    if (newPicture || (steadyFrames_ >= 45 && offByPixels(want, scaledFor_) > 0.5f)) {
         scaledSprite_ = sprite.get();
         scaledFor_ = want;
-        // Near 1 the picture itself serves; far off (a panel opening from nothing) wait until it settles.
+        // Far off (a panel opening from nothing) wait until it settles.
         const bool plain =
-            Near(want, {1, 1}, 0.01f) || want.x < 0.05f || want.y < 0.05f || want.x > 6.f || want.y > 6.f;
+            offByPixels(want, {1, 1}) <= 0.5f || want.x < 0.05f || want.y < 0.05f || want.x > 6.f || want.y > 6.f;
         scaled_ = plain ? nullptr : engine().assets().GetScaledTexture(sprite->texture(), want);
     }
     return scaled_ ? *scaled_ : picture;
@@ -74,7 +90,7 @@ void SpriteRenderer::Collect(std::vector<RenderItem>& out, const Bounds& view) {
     if (!Overlaps(b, view) || b.max.x - b.min.x < 1e-4f || b.max.y - b.min.y < 1e-4f) return;
     const Vec3 scale = transform().lossyScale();
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-    const Texture& tex = TextureToDraw({sx, sy});
+    const Texture& tex = TextureToDraw(RasterScale({sx, sy}));
     it.uv = sprite->uv();
     it.tint = color;
     // A flip swaps corners like a mirror does; the face stays the front.
@@ -84,10 +100,19 @@ void SpriteRenderer::Collect(std::vector<RenderItem>& out, const Bounds& view) {
         AddTextured(it, tex, out);
         return;
     }
-    // Repeat: tiles at the picture's own size over the scaled rectangle; the last ones cut short.
-    const int nx = sx > 1.001f ? static_cast<int>(std::ceil(sx - 1e-3f)) : 1;
-    const int ny = sy > 1.001f ? static_cast<int>(std::ceil(sy - 1e-3f)) : 1;
-    const float stepX = sx > 1.001f ? 1.f / sx : 1.f, stepY = sy > 1.001f ? 1.f / sy : 1.f;  // in 0..1 of the rectangle
+    // Repeat: tiles at the sprite's own size over the scaled rectangle; the last ones cut short. A tile
+    // is a whole number of pixels on screen (as its raster is), not the sprite's width times the pixels
+    // per unit, which has a fraction: tiles placed at that fraction would leave a seam now and then.
+    const float ppu = engine().assets().pixelsPerUnit();
+    const Vec2 size = sprite->worldSize();
+    auto step = [ppu](float scale, float world) {  // a tile, in 0..1 of the rectangle
+        if (scale <= 1.001f || world <= 0) return 1.f;
+        const float tile = ppu > 0 ? std::max(1.f, std::round(world * ppu)) / ppu : world;
+        return std::clamp(tile / (world * scale), 1e-3f, 1.f);
+    };
+    const float stepX = step(sx, size.x), stepY = step(sy, size.y);
+    const int nx = static_cast<int>(std::ceil(1.f / stepX - 1e-3f)),
+              ny = static_cast<int>(std::ceil(1.f / stepY - 1e-3f));
     const Vec3 c0 = it.corners[0], ex = it.corners[1] - it.corners[0], ey = it.corners[3] - it.corners[0];
     const Rect uv = it.uv;
     for (int j = 0; j < ny; ++j)

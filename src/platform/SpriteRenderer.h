@@ -28,7 +28,9 @@ class SpriteRenderer : public Renderer {
   private:
     // A picture drawn at a steady scale other than 1 is rastered at that scale, so it is drawn as a
     // plain copy and stays sharp; while its scale is animating the picture is stretched as it is.
-    const Texture& TextureToDraw(Vec2 scale);
+    const Texture& TextureToDraw(Vec2 rasterScale);
+    // The scale of its picture's raster at which the sprite, drawn with this scale, is a plain copy.
+    Vec2 RasterScale(Vec2 scale) const;
     std::shared_ptr<Texture> scaled_;
     const Sprite* scaledSprite_ = nullptr;
     Vec2 scaledFor_{1, 1};

@@ -15,9 +15,9 @@ using rt::FramePacer;
 constexpr double kPeriod = 1.0 / 60;
 
 struct Loop {
-    bool presentWaits = false;  // true vsync: presenting blocks until the display's next refresh
-    double presentCost = 0.0002;
-    double oversleep = 0;  // a sleep wakes this much late
+    bool presentWaits = false;    // true vsync: presenting blocks until the display's next refresh
+    double presentCost = 0.0002;  // returning from the present
+    double oversleep = 0;         // a sleep wakes this much late
     double now = 0;
     std::vector<double> starts;
     FramePacer pacer;
@@ -26,10 +26,9 @@ struct Loop {
     void Frame(double work) {
         starts.push_back(now);
         now += work;
-        const double before = now;
         if (presentWaits) now = std::ceil(now / kPeriod + 1e-9) * kPeriod;
         now += presentCost;
-        const double sleep = pacer.Next(now, kPeriod, now - before);
+        const double sleep = pacer.Next(now, kPeriod);
         if (sleep > 0) now += sleep + oversleep;
     }
     double MeanPeriod(size_t from) const {
@@ -42,10 +41,10 @@ TEST(FramePacerTest, FramesKeepTheDisplaysRateWhateverTheyCostOrThePresentClaims
         bool presentWaits;
         double work, oversleep;
     };
-    // A cheap frame, one costing more than half a period (once left unpaced), sleeps that overshoot, and
-    // a present that truly waits.
+    // A cheap frame, one costing more than half a period (once left unpaced), sleeps that overshoot, a
+    // slow software present (5 ms to send a 1080p frame), and a present that truly waits.
     for (const Case c : {Case{false, 0.001, 0}, Case{false, 0.012, 0}, Case{false, 0.004, 0.0011},
-                         Case{true, 0.001, 0}, Case{true, 0.015, 0}}) {
+                         Case{false, 0.009, 0.0005}, Case{true, 0.001, 0}, Case{true, 0.015, 0}}) {
         Loop loop;
         loop.presentWaits = c.presentWaits;
         loop.oversleep = c.oversleep;

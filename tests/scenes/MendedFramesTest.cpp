@@ -62,9 +62,9 @@ TEST(MendedFramesTest, EveryScenePlayedIsTheSameMendedAsDrawnWhole) {
     const Session sessions[] = {
         {"Menu", 9,
          [](GameHarness& h, int frame) {
-             if (frame == 120) h.Tap("BotonPlay");                                  // to the stages
-             if (frame == 300) h.DragWorld({5, 0}, {-3, 0}, 0.4f);                  // the next stage
-             if (frame == 420) h.Tap("FlechaIzquierda");                            // and back
+             if (frame == 120) h.Tap("BotonPlay");                  // to the stages
+             if (frame == 300) h.DragWorld({5, 0}, {-3, 0}, 0.4f);  // the next stage
+             if (frame == 420) h.Tap("FlechaIzquierda");            // and back
          }},
         {"Contar", 12, {}},  // the built-in player drags birds into the nest
         {"Memory", 10, {}},
