@@ -222,10 +222,12 @@ std::shared_ptr<Texture> Assets::GetTexture(const std::string& name) {
 
 std::shared_ptr<Texture> Assets::GetScaledTexture(const std::shared_ptr<Texture>& picture, Vec2 scale) {
     if (!picture || !picture->svgText_ || picture->placeholder_) return picture;
-    // Up to a whole 4K screen: a stretched background would be blurred and slower to draw (and could not
-    // be redrawn in part); anything larger stays stretched.
+    // Up to the size of the screen: a stretched background would be blurred and slower to draw (and could
+    // not be redrawn in part). A larger copy (a cloud bigger than the screen sweeping across it) would
+    // cost more memory than its stretch costs time; those stay stretched.
     const float area = picture->worldSize_.x * scale.x * picture->worldSize_.y * scale.y * ppu_ * ppu_;
-    if (area > 3840.f * 2160.f) return picture;
+    const float screen = static_cast<float>(device_.width()) * static_cast<float>(device_.height());
+    if (area > std::max(1.0e6f, 1.1f * screen)) return picture;
     const long qx = std::lround(scale.x * 1000.f), qy = std::lround(scale.y * 1000.f);
     const std::string key = picture->name_ + "@" + std::to_string(qx) + "x" + std::to_string(qy);
     if (auto it = scaled_.find(key); it != scaled_.end())
