@@ -56,7 +56,7 @@ void Harness::Step(int frames) {
             engine_->PushDeviceEvents(events);
         }
         engine_->Step(kFrame);
-        if (pacedFrames_) system.WaitFrame();
+        if (pacedFrames_) system.Sleep(pacer_.Next(system.Seconds(), kFrame));
     }
 }
 

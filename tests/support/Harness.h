@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/FramePacer.h"
 #include "platform/LaunchOptions.h"
 
 namespace rt::testing {
@@ -72,6 +73,7 @@ class Harness {
     std::string dataDir_;
     bool ownsDataDir_ = false;
     bool pacedFrames_ = false;
+    FramePacer pacer_;
 };
 
 }  // namespace rt::testing
