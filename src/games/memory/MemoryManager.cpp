@@ -436,7 +436,8 @@ void MemoryManager::PartidaTerminada() {
     _escena = EscenaSalida();
     if (_animator) _animator->SetTrigger("BienTotal");
     if (_mm) _mm->PlayVictory();
-    const int nivel = _gm ? _gm->Nivel() : 0;
+    // Before an age is entered the level is -1: the game was played at the easiest, which is what counts.
+    const int nivel = std::clamp(_gm ? _gm->Nivel() : 0, 0, 2);
     // Shared with the mosaic: some picture game has been won at this level.
     if (DatosJuego::GetDificultad("memory", 0, nivel, 0) == 0) DatosJuego::SetDificultad("memory", 0, nivel, 1);
 

@@ -330,17 +330,18 @@ TEST(MemoryEstrellas, TenLessOneForEveryThreeSecondsAPairTakes) {
 
 TEST(MemoryFinal, TheLastPairWinsTheStarsAndLeadsBackWhereTheChildCameFrom) {
     struct Caso {
+        int nivel;  // -1: no age entered yet (a game opened before the keypad)
         bool album;
         float segundos;
         const char *minutos, *segundosTexto;
         int estrellas;
         const char* vuelta;
     };
-    for (const Caso& c : {Caso{false, 9.3f, "0", "09", 10, "Menu"}, Caso{true, 25.2f, "0", "25", 8, "Coleccion"},
-                          Caso{false, 120.1f, "2", "00", 1, "Menu"}}) {
+    for (const Caso& c : {Caso{1, false, 9.3f, "0", "09", 10, "Menu"}, Caso{1, true, 25.2f, "0", "25", 8, "Coleccion"},
+                          Caso{-1, false, 120.1f, "2", "00", 1, "Menu"}}) {
         SCOPED_TRACE(c.vuelta);
         MemoryFixture f;
-        f.Jugar({.nivel = 1, .escenario = 3, .album = c.album, .antes = [&](tiko::GameManager& gm) {
+        f.Jugar({.nivel = c.nivel, .escenario = 3, .album = c.album, .antes = [&](tiko::GameManager& gm) {
                      if (!c.album) gm.OrdenJuego = 11;
                      gm.SetEstrellas(5);
                  }});
@@ -360,8 +361,10 @@ TEST(MemoryFinal, TheLastPairWinsTheStarsAndLeadsBackWhereTheChildCameFrom) {
         EXPECT_EQ(Texto(f, "NumeroEstrellas"), std::to_string(c.estrellas));
         EXPECT_EQ(f.Entero("Estrellas"), 5 + c.estrellas);
         EXPECT_EQ(f.gm->OrigenDeEstrellas, 0);
-        // A picture game has been won at this level; a game from the album never counts as played.
-        EXPECT_EQ(tiko::DatosJuego::GetDificultad("memory", 0, 1, 0), 1);
+        // A picture game has been won at this level (the easiest before an age is entered: never a key of
+        // level -1); a game from the album never counts as played.
+        EXPECT_EQ(tiko::DatosJuego::GetDificultad("memory", 0, std::max(c.nivel, 0), 0), 1);
+        EXPECT_EQ(f.Entero("Diff_memory0-1"), -99);
         EXPECT_EQ(f.Entero("Jugado_11"), c.album ? -99 : 1);
         EXPECT_EQ(f.m->Escena(), c.vuelta);
         f.h->StepSeconds(2.f);

@@ -4,10 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <system_error>
 
 #include "platform/backend/sqlite/SqliteSalvage.h"
@@ -196,7 +196,8 @@ SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durab
 
     // The write probe: a value written, committed and read back, by key and by a plain scan. A file whose
     // header refuses writes, or whose key index has lost its rows, passes every read-only check.
-    const std::string probe = std::to_string(std::random_device{}() & 0x3fffffff);
+    // Any value other than the last one serves; the clock gives one without opening a device.
+    const std::string probe = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() & 0x3fffffff);
     const std::string key = std::string("'") + kStoreProbeKey + "'";
     rc = Run(db, "BEGIN IMMEDIATE", why);
     if (rc == SQLITE_DONE) {
