@@ -245,16 +245,29 @@ CategoriaSO Categoria(rt::Engine& engine, const std::string& nombre, const std::
 }  // namespace
 
 void ConfigurarGameManager(GameManager& gm, rt::Engine& engine) {
-    // Album order, six stickers a page. The album opens on its cover and turns once by itself to the
-    // first spread (stickers 1 to 12); the rest lie one spread further. Thresholds run over the stars of
-    // a whole play-through (15 games of 4 to 10 stars), the last ones needing a few games played again.
+    // Album order, three stickers a page. The album opens on its cover and turns once by itself to the
+    // first spread (stickers 1 to 6); the next six lie one spread further, the last five two. Thresholds
+    // run over the stars of a whole play-through (15 games of 4 to 10 stars), the last ones needing a
+    // few games played again. The heart is the album's welcome gift: there from its first opening,
+    // whatever the stars, and never announced in the menu.
     gm.cromos = {
-        {"sun", 4, false, 0},         {"moon", 8, false, 0},         {"rocket", 12, false, 0},
-        {"whale", 16, false, 0},      {"octopus", 20, false, 0},     {"dinosaur", 25, false, 0},
-        {"dragon", 30, false, 0},     {"unicorn", 36, false, 0},     {"robot", 42, false, 0},
-        {"castle", 48, false, 0},     {"pirate_ship", 55, false, 0}, {"hot_air_balloon", 62, false, 0},
-        {"turtle", 70, false, 1},     {"butterfly", 80, false, 1},   {"rainbow", 95, false, 1},
-        {"tiko_star", 120, false, 1}, {"heart", 0, true, 1},  // the gift for rating the game
+        {"heart", 0, true, 0},
+        {"sun", 4, false, 0},
+        {"moon", 8, false, 0},
+        {"rocket", 12, false, 0},
+        {"whale", 16, false, 0},
+        {"octopus", 20, false, 0},
+        {"dinosaur", 25, false, 1},
+        {"dragon", 30, false, 1},
+        {"unicorn", 36, false, 1},
+        {"robot", 42, false, 1},
+        {"castle", 48, false, 1},
+        {"pirate_ship", 55, false, 1},
+        {"hot_air_balloon", 62, false, 2},
+        {"turtle", 70, false, 2},
+        {"butterfly", 80, false, 2},
+        {"rainbow", 95, false, 2},
+        {"tiko_star", 120, false, 2},
     };
 
     // Cyrillic reads well in the labels' own family but gets its own font asset for the size rule;

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/ControlParental.h"
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 #include "core/Localizator.h"
 #include "core/MusicManager.h"
 #include "core/TextosJuego.h"
+#include "menu/ChangeStageTutorial.h"
+#include "menu/ComprobacionRegreso.h"
 #include "menu/IndicadorEscena.h"
+#include "menu/IndicadorUltimoJuego.h"
 #include "menu/MovimientoElementosMenu.h"
 #include "menu/StageManager.h"
 #include "menu/TecladoEdad.h"
@@ -26,6 +30,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "platform/Transform.h"
 #include "rewards/ContadorEstrellas.h"
 
 namespace tiko {
@@ -61,6 +66,7 @@ MenuManager::MenuManager() {
     Expose("ColocarCamara", [this] { ColocarCamara(); });
     Expose("EntregarEstrellas", [this] { EntregarEstrellas(); });
     Expose("AdelantarRisaTiko", [this] { AdelantarRisaTiko(); });
+    Expose("ComprobarDesbloqueos", [this] { ComprobarDesbloqueos(); });
 }
 
 MenuManager::~MenuManager() {
@@ -289,7 +295,9 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
                 estado = EstadoMenu::Principal;
             }
             break;
-        case EstadoMenu::Valorar:  // its answers come with the rating offer
+        case EstadoMenu::Valorar:
+            ResponderValorar(entrada, consumido);
+            break;
         case EstadoMenu::Saliendo:
         case EstadoMenu::SaliendoEdad:
         case EstadoMenu::Transicion:
@@ -496,6 +504,67 @@ void MenuManager::AdelantarRisaTiko() {
 void MenuManager::_valorar() {
     DatosJuego::SetOfrecerValorar(false);
     application().OpenLink(kEnlaceJuego);
+}
+
+// ---- coming back from a game
+
+void MenuManager::ComprobarDesbloqueos() {
+    if (estado == EstadoMenu::Principal || !_gm) return;
+    std::vector<std::string> nombres;
+    for (const NotificacionCromo& n : notificacionCromos) nombres.push_back(n.Nombre);
+    const bool valorarPosible = PantallaValorar && ControlParental::Instance() && application().HasLink(kEnlaceJuego);
+    const ComprobacionRegreso::Resultado r = ComprobacionRegreso::Comprobar(*_gm, nombres, valorarPosible);
+    switch (r.aviso) {
+        case ComprobacionRegreso::Aviso::Nada:
+            break;
+        case ComprobacionRegreso::Aviso::Cromo:
+            if (rt::GameObject* objeto = notificacionCromos[static_cast<size_t>(r.cromo)].ObjetoCromo)
+                objeto->SetActive(true);
+            Disparar(_animCromos, "Mostrar");
+            if (_fxCromos)
+                for (rt::ParticleSystem* fx : _fxCromos->gameObject().GetComponentsInChildren<rt::ParticleSystem>())
+                    fx->Play();
+            MaquinaEstados("mostrarcromo");
+            _gm->SetPaginasAPasar(r.paginas);
+            if (_mm) _mm->PlayVictory();
+            break;
+        case ComprobacionRegreso::Aviso::Tutorial:
+            if (ChangeStageTutorial* tuto = ChangeStageTutorial::Instance()) tuto->StartTutorial();
+            break;
+        case ComprobacionRegreso::Aviso::Valorar:
+            MaquinaEstados("ofrecer-valorar");
+            break;
+        case ComprobacionRegreso::Aviso::NuevoJuego: {
+            const int escenario = r.juego / 3;
+            if (indicadorNuevoJuego && escenario < static_cast<int>(posicionesCamara.size())) {
+                rt::Transform& t = indicadorNuevoJuego->transform();
+                const rt::Vec3 p = t.position();
+                t.SetPosition({posicionesCamara[static_cast<size_t>(escenario)], p.y, p.z});
+                indicadorNuevoJuego->SetActive(true);
+            }
+            if (IndicadorUltimoJuego* flechas = IndicadorUltimoJuego::Instance()) flechas->ActivateArrows();
+            MoverAEscenario(escenario);
+            if (_mm) _mm->PlayAcierto();
+            break;
+        }
+    }
+}
+
+void MenuManager::ResponderValorar(const std::string& entrada, bool& consumido) {
+    const char* resultado = entrada == "valorar-ok"      ? "ok"
+                            : entrada == "valorar-no"    ? "no"
+                            : entrada == "valorar-nunca" ? "nunca"
+                                                         : nullptr;
+    if (!resultado) return;  // the back key's "atras" included: a grown-up answers
+    analytics().CustomEvent(ComprobacionRegreso::EventoValorar(), {{"resultado", std::string(resultado)}});
+    if (entrada == "valorar-ok") _valorar();
+    if (entrada == "valorar-nunca") DatosJuego::SetOfrecerValorar(false);
+    if (PantallaValorar) PantallaValorar->SetActive(false);
+    // The stages take the drag back before the check, so that the glide to the new game it may start runs.
+    estado = EstadoMenu::Escenarios;
+    ActivarArrastre(true);
+    ComprobarDesbloqueos();
+    consumido = true;
 }
 
 void MenuManager::OnTriggerEnter2D(rt::Collider2D& other) {

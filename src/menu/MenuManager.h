@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enlaces.h"
 #include "menu/Bandera.h"
 #include "menu/EstadoMenu.h"
 #include "menu/NotificacionCromo.h"
@@ -43,8 +44,8 @@ class MenuManager : public rt::Component {
     static constexpr float kSeparacion = 4.f;           // gap between stages beyond one screen width
     static constexpr float kPosicionPrincipal = -30.f;  // camera x of the main screen
     // Link names given to the platform (their addresses are configuration).
-    static constexpr const char* kEnlaceJuego = "pagina-juego";
-    static constexpr const char* kEnlaceMasJuegos = "mas-juegos";
+    static constexpr const char* kEnlaceJuego = Enlaces::PaginaJuego;
+    static constexpr const char* kEnlaceMasJuegos = Enlaces::MasJuegos;
 
     MenuManager();
     ~MenuManager() override;
@@ -101,6 +102,9 @@ class MenuManager : public rt::Component {
     void ArrancarJuegoDesdeEdad();
     // No more rating offers; opens the game's page in the app store.
     void _valorar();
+    // Back from a game on the stages: shows at most one thing (a new sticker, the stage-change hint, the
+    // rating offer to a grown-up, or the game just opened); what is not shown waits for a later return.
+    void ComprobarDesbloqueos();
 
     // The age keypad as the child sees it (for the scene and the tests).
     std::string TextoEdad() const;
@@ -126,6 +130,7 @@ class MenuManager : public rt::Component {
     void MostrarTeclado(const TecladoEdad::Vista& vista);
     void PonerBotonPlayEdad(bool encendido);
     void Disparar(rt::Animator* animador, const char* trigger);
+    void ResponderValorar(const std::string& entrada, bool& consumido);
 
     rt::Animator* _animCromos = nullptr;
     rt::ParticleSystem* _fxCromos = nullptr;

@@ -23,12 +23,19 @@ void Application::SetLink(const std::string& name, const std::string& url) {
     links_[name] = url;
 }
 
+std::string Application::Address(const std::string& name) const {
+    if (auto o = linkOverrides_.find(name); o != linkOverrides_.end()) return o->second;
+    if (auto l = links_.find(name); l != links_.end()) return l->second;
+    return {};
+}
+
+bool Application::HasLink(const std::string& name) const {
+    const std::string url = Address(name);
+    return !url.empty() && SafeUrl(url);
+}
+
 bool Application::OpenLink(const std::string& name) {
-    std::string url;
-    if (auto o = linkOverrides_.find(name); o != linkOverrides_.end())
-        url = o->second;
-    else if (auto l = links_.find(name); l != links_.end())
-        url = l->second;
+    const std::string url = Address(name);
     if (url.empty()) {
         Log("Unknown link: " + name);
         return false;

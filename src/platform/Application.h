@@ -23,6 +23,8 @@ class Application {
     void SetLink(const std::string& name, const std::string& url);
     // Opens a configured link; false (with a log line) for an unknown name or an address that is not https.
     bool OpenLink(const std::string& name);
+    // Whether OpenLink would open this link: it has an https address (a button without one is not shown).
+    bool HasLink(const std::string& name) const;
     const std::vector<std::string>& openedLinks() const { return opened_; }
 
     // Language tags of the device in order of preference; an overriding language comes first.
@@ -33,6 +35,8 @@ class Application {
     bool keepingScreenOn() const { return screenOn_; }
 
   private:
+    std::string Address(const std::string& name) const;  // the override file's, else the default; "" none
+
     SystemPort& system_;
     std::map<std::string, std::string> links_;
     std::map<std::string, std::string> linkOverrides_;

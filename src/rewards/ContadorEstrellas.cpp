@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/MusicManager.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/TextMesh.h"
@@ -66,6 +67,8 @@ void ContadorEstrellas::IniciarCuenta() {
         TextoNumeroEstrellas->Rebuild();
     }
     if (Celebracion) Celebracion->Play();
+    // The stars land as the count starts: one glitter for all of them, then a blip a star.
+    if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("Estrella");
     if (!_palpito) {
         _palpito = true;
         _tiempoPalpito = 0;
@@ -77,6 +80,7 @@ void ContadorEstrellas::ActualizarCuenta() {
     if (_estrellasMostradas < _estrellasDefinitivas) {
         ++_estrellasMostradas;
         Escribir();
+        if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("Cuenta");
         Invoke("ActualizarCuenta", kPaso, [this] { ActualizarCuenta(); });
         return;
     }

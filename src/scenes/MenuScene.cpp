@@ -12,6 +12,7 @@
 #include "menu/Boton.h"
 #include "menu/BotonEntrada.h"
 #include "menu/BotonIdioma.h"
+#include "menu/BotonMayores.h"
 #include "menu/IndicadorEscena.h"
 #include "menu/IndicadorUltimoJuego.h"
 #include "menu/MenuManager.h"
@@ -27,10 +28,11 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
-#include "rewards/ContadorEstrellas.h"
-#include "rewards/EstrellaEntregada.h"
+#include "rewards/BotonAbrirColeccion.h"
+#include "scenes/MenuNotices.h"
 #include "scenes/MenuProps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StarCounterKit.h"
 
 namespace tiko {
 
@@ -161,12 +163,13 @@ struct Ajuste {
     const char* texto;
     const char* clave;
     float x, yTexto;
+    const char* enlace = nullptr;  // a page outside the game: only with an address, only past the grown-ups' gate
 };
 constexpr Ajuste kAjustes[] = {
     {"BotonAudio", "audio-config", "button_sound_on", "TextoAudio", TextosJuego::AudioActivado, -2.7f, -1.45f},
     {"BotonCreditos", "creditos-config", "button_credits", "TextoCreditos", TextosJuego::Creditos, 0, -1.3f},
     {"BotonMasJuegos", "masJuegos-config", "menu_button_more_games", "TextoMasJuegos", TextosJuego::MasJuegos, 2.7f,
-     -1.3f},
+     -1.3f, MenuManager::kEnlaceMasJuegos},
 };
 
 void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
@@ -200,14 +203,9 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
                     .parent = &panel});
     for (size_t i = 0; i < std::size(kAjustes); ++i) {
         const Ajuste& a = kAjustes[i];
-        GameObject& boton = BotonMenu(e,
-                                      {.name = a.boton,
-                                       .picture = a.dibujo,
-                                       .position = {a.x, 0.35f},
-                                       .scale = 1.15f,
-                                       .order = 22,
-                                       .parent = &panel},
-                                      a.entrada);
+        const kit::ButtonParams dibujo{
+            .name = a.boton, .picture = a.dibujo, .position = {a.x, 0.35f}, .scale = 1.15f, .order = 22, .parent = &panel};
+        GameObject& boton = a.enlace ? kit::ButtonObject(e, dibujo) : BotonMenu(e, dibujo, a.entrada);
         GameObject& texto = kit::Label(e, {.name = a.texto,
                                            .key = a.clave,
                                            .position = {a.x, a.yTexto},
@@ -216,6 +214,12 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
                                            .order = 23,
                                            .parent = &panel,
                                            .width = 2.5f});
+        if (a.enlace) {
+            auto& mayores = boton.AddComponent<BotonMayores>();
+            mayores.Entrada = a.entrada;
+            mayores.Enlace = a.enlace;
+            mayores.Acompanantes = {&texto};
+        }
         if (i == 0) {  // the sound switch shows its state
             menu._spriteAudio = boton.GetComponent<SpriteRenderer>();
             menu._textoAudio = texto.GetComponent<TextMesh>();
@@ -662,35 +666,7 @@ constexpr Control kControles[] = {
     // The arrows keep close to their edges, clear of the games on a 4:3 screen.
     {"FlechaIzquierda", "flecha-izquierda", "button_arrow_left", Edge::Left, {-7.25f, -0.6f}, 0.75f, 0.65f, false},
     {"FlechaDerecha", "flecha-derecha", "button_arrow_right", Edge::Right, {7.25f, -0.6f}, 0.75f, 0.65f, false},
-    {"BotonColeccion", "Coleccion", "button_album", Edge::Left, {-7.0f, -3.55f}, 1.0f, 0.7f, true},
 };
-
-// The burst when the star count starts, and the sparks of each star that arrives.
-ParticleSettings Celebracion(Engine& e) {
-    ParticleSettings s;
-    s.duration = 0.6f;
-    s.bursts = {{0, 24}};
-    s.lifetimeMin = 0.5f, s.lifetimeMax = 0.9f;
-    s.speedMin = 2.5f, s.speedMax = 4.5f;
-    s.sizeMin = 0.18f, s.sizeMax = 0.34f;
-    s.spreadDegrees = 360;
-    s.gravity = 3;
-    s.sprites = {e.assets().GetSprite("star")};
-    s.colors = {Color::White(), Color::Hex("#ffe08a"), Color::Hex("#ffd60a")};
-    return s;
-}
-ParticleSettings Chispas() {
-    ParticleSettings s;
-    s.duration = 0.3f;
-    s.bursts = {{0, 8}};
-    s.lifetimeMin = 0.3f, s.lifetimeMax = 0.5f;
-    s.speedMin = 1.5f, s.speedMax = 3.f;
-    s.sizeMin = 0.12f, s.sizeMax = 0.22f;
-    s.spreadDegrees = 360;
-    s.gravity = 0;
-    s.colors = {Color::Hex("#fff3b0"), Color::Hex("#ffc300")};
-    return s;
-}
 
 void ControlesEscenarios(Engine& e, GameObject& camara, MenuManager& menu) {
     GameObject& hud = kit::Empty(e, {.name = "HUDStages", .position = {0, 0, 10}, .parent = &camara});
@@ -705,6 +681,13 @@ void ControlesEscenarios(Engine& e, GameObject& camara, MenuManager& menu) {
                    .edge = c.borde,
                    .edgeDistance = c.distancia},
                   c.entrada, c.inmediato);
+    // The album, bottom left: the child comes back to the stage it was opened from.
+    kit::Button<BotonAbrirColeccion>(e, {.name = "BotonColeccion",
+                                         .picture = "button_album",
+                                         .position = {-7.0f, -3.55f},
+                                         .parent = &hud,
+                                         .edge = Edge::Left,
+                                         .edgeDistance = 1.0f});
 
     // Stage title and lights; the plate shrinks on narrow screens to keep clear of the star counter.
     GameObject& indicador =
@@ -746,42 +729,8 @@ void ControlesEscenarios(Engine& e, GameObject& camara, MenuManager& menu) {
     }
     menu.indicadorEscena = &ie;
 
-    // The star counter: the frame, its number, the stars that fly in and the burst when the count starts.
-    GameObject& marco = kit::Sprite(e, {.name = "MarcoEstrellas",
-                                        .picture = "star_frame",
-                                        .position = {6.1f, 3.55f},
-                                        .scale = 0.95f,
-                                        .layer = "UI",
-                                        .order = 3,
-                                        .parent = &hud,
-                                        .edge = Edge::Right,
-                                        .edgeDistance = 1.9f});
-    ContadorEstrellas& contador = marco.AddComponent<ContadorEstrellas>();
-    contador.TextoNumeroEstrellas = kit::Label(e, {.name = "TextoNumeroEstrellas",
-                                                   .text = "0",
-                                                   .position = {0.45f, 0.02f},
-                                                   .size = 0.8f,
-                                                   .layer = "UI",
-                                                   .order = 6,
-                                                   .parent = &marco})
-                                        .GetComponent<TextMesh>();
-    auto& fx = kit::Empty(e, {.name = "Celebracion", .parent = &marco}).AddComponent<ParticleSystem>();
-    fx.settings = Celebracion(e);
-    contador.Celebracion = &fx;
-    for (int i = 0; i < 8; ++i) {
-        GameObject& estrella = kit::Sprite(e, {.name = "EstrellaEntregada" + std::to_string(i),
-                                               .picture = "star",
-                                               .scale = 0.75f,
-                                               .layer = "FX",
-                                               .order = 2,
-                                               .parent = &marco,
-                                               .visible = false});
-        EstrellaEntregada& ee = estrella.AddComponent<EstrellaEntregada>();
-        auto& ps =
-            kit::Empty(e, {.name = "Chispas" + std::to_string(i), .parent = &estrella}).AddComponent<ParticleSystem>();
-        ps.settings = Chispas();
-        ee.ParticulasLlegada = &ps;
-    }
+    // The star counter, top right.
+    BuildStarCounter(e, {.position = {6.1f, 3.55f}, .parent = &hud, .edge = Edge::Right, .edgeDistance = 1.9f});
 }
 
 void Transicion(Engine& e, GameObject& camara, MenuManager& menu) {
@@ -829,16 +778,19 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
                                                    {0.8f, "PantallaPrincipal/BotonPlay", P::ScaleXY, 1.1f, Smooth},
                                                    {1.f, "PantallaPrincipal/BotonPlay", P::ScaleXY, 1},
                                                }}))
-        // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in.
+        // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in
+        // and are counted, and then the menu shows what this return brings (a sticker, a hint, a game).
         .State("VolverDePuzzle", kit::Clip({.name = "VolverDePuzzle",
-                                            .length = 1.2f,
+                                            .length = 2.6f,
                                             .keys =
                                                 {
                                                     {0, nubes, P::PositionX, 0, Smooth},
                                                     {0.2f, nubes, P::PositionX, 0, Smooth},
                                                     {0.8f, nubes, P::PositionX, -kFuera},
                                                 },
-                                            .calls = {{0.f, "ColocarCamara"}, {0.85f, "EntregarEstrellas"}}}))
+                                            .calls = {{0.f, "ColocarCamara"},
+                                                      {0.85f, "EntregarEstrellas"},
+                                                      {2.5f, "ComprobarDesbloqueos"}}}))
         // Between the main screen and the stages: the clouds close, the world changes, they open again.
         .State("CambiarEscenario", kit::Clip({.name = "CambiarEscenario",
                                               .length = 1.4f,
@@ -891,6 +843,7 @@ void BuildMenuScene(Engine& e) {
     PantallaEdad(e, raiz, menu);
     Escenarios(e, raiz);
     ControlesEscenarios(e, camara, menu);
+    BuildMenuNotices(e, raiz, camara, menu);
     Transicion(e, camara, menu);
     BuildMenuProps(e);
 }

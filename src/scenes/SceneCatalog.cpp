@@ -3,10 +3,10 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/CinematicaScene.h"
+#include "scenes/ColeccionScene.h"
 #include "scenes/ContarScene.h"
 #include "scenes/CreditosScene.h"
 #include "scenes/DemoScene.h"
-#include "scenes/GamePlaceholderScene.h"
 #include "scenes/GlobosScene.h"
 #include "scenes/MemoryScene.h"
 #include "scenes/MenuScene.h"
@@ -25,8 +25,7 @@ void RegisterScenes(rt::Engine& engine) {
     engine.scenes().Register("Cinematica", BuildCinematicaScene);
     engine.scenes().Register("Menu", BuildMenuScene);
     engine.scenes().Register("creditos", BuildCreditosScene);
-    // A stand-in until the album has its own scene.
-    engine.scenes().Register("Coleccion", BuildColeccionPlaceholder);
+    engine.scenes().Register("Coleccion", BuildColeccionScene);
     engine.scenes().Register("Contar", BuildContarScene);
     engine.scenes().Register("Puzzle", BuildPuzzleScene);
     engine.scenes().Register("Rompecabezas", BuildRompecabezasScene);

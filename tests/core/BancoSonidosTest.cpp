@@ -102,6 +102,8 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "Pinza",
         "Ulular",
         "Gusano",
+        // the sticker album's own
+        "PaginaAlbum",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

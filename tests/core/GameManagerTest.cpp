@@ -21,6 +21,7 @@
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "scenes/ColeccionScene.h"
 #include "scenes/SceneCatalog.h"
 #include "support/GameHarness.h"
 
@@ -346,8 +347,8 @@ TEST_F(GameManagerTablas, StickerTableCoversTheAlbumPicturesWithRisingThresholds
         const tiko::CromoColeccion& c = gm.cromos[i];
         SCOPED_TRACE(c.Nombre);
         nombres.insert(c.Nombre);
-        // Six to a page; the first automatic turn shows pages 1 and 2, each further turn two more.
-        EXPECT_EQ(c.PaginasAPasar, static_cast<int>(i / 12));
+        // The pages the album turns to a sticker are those of the page it lies on in the album.
+        EXPECT_EQ(c.PaginasAPasar, tiko::AlbumLayout::PaginasAPasar(static_cast<int>(i)));
         if (c.Valorar) {
             ++gift;
             continue;
@@ -358,7 +359,8 @@ TEST_F(GameManagerTablas, StickerTableCoversTheAlbumPicturesWithRisingThresholds
     EXPECT_EQ(nombres, dibujos);
     EXPECT_EQ(gift, 1);
     EXPECT_GE(gm.cromos.size() - 1, 16u);
-    EXPECT_GE(gm.cromos.front().Estrellas, 4);
+    EXPECT_TRUE(gm.cromos.front().Valorar) << "the gift is the first sticker the album shows";
+    EXPECT_GE(gm.cromos[1].Estrellas, 4);
     EXPECT_LE(anterior, 150) << "reachable within a play-through of 15 games of up to 10 stars";
 }
 

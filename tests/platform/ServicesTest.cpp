@@ -67,6 +67,9 @@ TEST(ServicesTest, LinksOpenOnlyByNameAndOnlyForHttps) {
     Application& app = h.engine().application();
     app.SetLink("mas-juegos", "https://example.org/estudio");
     app.SetLink("pagina-juego", "https://example.org/tiko");
+    EXPECT_TRUE(app.HasLink("mas-juegos"));
+    EXPECT_FALSE(app.HasLink("pagina-juego"));
+    EXPECT_FALSE(app.HasLink("sin-direccion"));
     EXPECT_TRUE(app.OpenLink("mas-juegos"));
     EXPECT_FALSE(app.OpenLink("pagina-juego"));  // the override file tried another scheme
     EXPECT_FALSE(app.OpenLink("https://example.org/elsewhere"));

@@ -55,8 +55,8 @@ inline bool Overlap(const TouchArea& a, const TouchArea& b) {
            std::fabs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
 }
 
-// Whole on screen (the camera at x = 0), at least `finger` wide, and clear of one another; the names
-// of the areas that are not, as readable failures.
+// Whole on screen (seen from where the camera stands), at least `finger` wide, and clear of one another;
+// the names of the areas that are not, as readable failures.
 inline std::vector<std::string> TouchAreaFaults(Engine& e, float finger = 1.2f) {
     std::vector<std::string> faults;
     const Camera* cam = e.mainCamera();
@@ -64,14 +64,32 @@ inline std::vector<std::string> TouchAreaFaults(Engine& e, float finger = 1.2f) 
     // The view at the plane the controls lie in (z = 0): a perspective camera sees less there than at 10.
     const float depth = std::fabs(cam->transform().position().z);
     const float halfW = cam->visibleWidth(depth) * 0.5f, halfH = cam->visibleHeight(depth) * 0.5f;
+    const Vec3 view = cam->transform().position();
     const std::vector<TouchArea> areas = TouchAreas(e);
     for (size_t i = 0; i < areas.size(); ++i) {
         const TouchArea& a = areas[i];
-        if (std::fabs(a.centre.x) + a.half.x > halfW + 1e-3f || std::fabs(a.centre.y) + a.half.y > halfH + 1e-3f)
+        if (std::fabs(a.centre.x - view.x) + a.half.x > halfW + 1e-3f ||
+            std::fabs(a.centre.y - view.y) + a.half.y > halfH + 1e-3f)
             faults.push_back(a.name + " is cut by the screen's edge");
         if (2 * std::min(a.half.x, a.half.y) < finger - 1e-3f) faults.push_back(a.name + " is narrower than a finger");
         for (size_t j = i + 1; j < areas.size(); ++j)
             if (Overlap(a, areas[j])) faults.push_back(a.name + " overlaps " + areas[j].name);
+    }
+    return faults;
+}
+
+// The same, among the controls of one layer only: while a window is open over a scene it takes every
+// tap on its own layer, and what lies behind it is not reached.
+inline std::vector<std::string> TouchAreaFaultsOnLayer(Engine& e, int layer, float finger = 1.2f) {
+    auto onLayer = [&](const std::string& name) {
+        const GameObject* o = e.Find(name);
+        return o && o->layer() == layer;
+    };
+    std::vector<std::string> faults;
+    for (const std::string& f : TouchAreaFaults(e, finger)) {
+        const size_t overlap = f.find(" overlaps ");
+        if (onLayer(f.substr(0, f.find(' '))) && (overlap == std::string::npos || onLayer(f.substr(overlap + 10))))
+            faults.push_back(f);
     }
     return faults;
 }

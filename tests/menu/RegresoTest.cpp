@@ -1,0 +1,261 @@
+// Coming back from a game to the stages: at most one thing shown per return (a new sticker, the
+// stage-change hint, the rating offer for a grown-up, the pointer to the game just opened), what waits
+// for a later return, the rating answers and their event, and the notices on six screen shapes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "core/Capas.h"
+#include "core/ControlParental.h"
+#include "core/Enlaces.h"
+#include "core/InputManager.h"
+#include "core/MusicManager.h"
+#include "menu/ChangeStageTutorial.h"
+#include "menu/IndicadorUltimoJuego.h"
+#include "menu/TouchCamera.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
+#include "rewards/Album.h"
+#include "support/TouchAreas.h"
+
+namespace {
+
+using tiko::DatosJuego;
+using tiko::EstadoMenu;
+using tiko::testing::MenuFixture;
+
+constexpr float kComprobacion = 2.7f;  // the return animation's check, and a little more
+
+struct Regreso {
+    MenuFixture f;
+
+    explicit Regreso(tiko::testing::GameHarnessOptions o = {}, bool tienda = true) : f(o) {
+        // The rating offer only where a test asks for it.
+        EXPECT_TRUE(f.Arrancar(7, [] { DatosJuego::SetMomentoDeOfrecerValorar(99); }));
+        if (tienda) f.h.engine().application().SetLink(tiko::Enlaces::PaginaJuego, "https://example.org/tiko");
+    }
+    // Back from a game on `escenario` with `estrellas` in all.
+    void Volver(int escenario, int estrellas = 0) {
+        f.gm().SetEstrellas(estrellas);
+        f.gm().SetEscenario(escenario);
+        f.h.Load("Menu");
+        f.h.StepSeconds(kComprobacion);
+    }
+    tiko::MenuManager& m() { return f.menu(); }
+    bool Activo(const std::string& nombre) { return f.h.Find(nombre) != nullptr; }
+    // What this return shows, in one word.
+    std::string Aviso() {
+        if (m().estado == EstadoMenu::MostrandoCromo) return "cromo";
+        if (tiko::ChangeStageTutorial::Instance() && tiko::ChangeStageTutorial::Instance()->Running()) return "tutorial";
+        if (m().estado == EstadoMenu::Valorar) return "valorar";
+        if (m().indicadorNuevoJuego->activeSelf()) return "juego";
+        return "nada";
+    }
+    // A grown-up's answer to the gate, typed on its keys.
+    void PasarPuerta() {
+        tiko::ControlParental& gate = *tiko::ControlParental::Instance();
+        ASSERT_TRUE(gate.Abierta());
+        f.h.StepSeconds(0.5f);
+        for (char d : std::to_string(gate.PreguntaActual().Resultado()))
+            ASSERT_TRUE(f.h.Tap(std::string("TeclaMayores") + d));
+        f.h.StepSeconds(0.4f);
+    }
+    void Jugados(int hasta) {
+        for (int i = 0; i <= hasta; ++i) DatosJuego::SetJugado(i);
+        DatosJuego::SetIndicarNuevoJuegoPendiente(hasta + 1);
+    }
+};
+
+TEST(Regreso, OnTheMainScreenTheCheckDoesNothing) {
+    Regreso r;
+    r.f.gm().SetEstrellas(30);
+    DatosJuego::SetIndicarNuevoJuegoPendiente(4);
+    ASSERT_EQ(r.m().estado, EstadoMenu::Principal);
+    r.m().ComprobarDesbloqueos();
+    EXPECT_FALSE(DatosJuego::GetCromo("sun"));
+    EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 4);
+    EXPECT_EQ(r.m().estado, EstadoMenu::Principal);
+}
+
+TEST(Regreso, StarsReachingSeveralStickersRecordThemAllAndAnnounceTheLatestOnItsAlbumPage) {
+    Regreso r;
+    r.Jugados(1);
+    r.Volver(0, 26);  // the sun to the dinosaur
+    EXPECT_EQ(r.Aviso(), "cromo");
+    for (const char* c : {"sun", "moon", "rocket", "whale", "octopus", "dinosaur"}) EXPECT_TRUE(DatosJuego::GetCromo(c)) << c;
+    EXPECT_FALSE(DatosJuego::GetCromo("dragon"));
+    EXPECT_FALSE(DatosJuego::GetCromo("heart")) << "the album's gift is never announced";
+    EXPECT_TRUE(r.Activo("NotificacionCromo_dinosaur"));
+    EXPECT_FALSE(r.Activo("NotificacionCromo_octopus"));
+    EXPECT_FALSE(tiko::TouchCamera::Instance()->active);
+    EXPECT_EQ(tiko::MusicManager::Instance()->Current(), tiko::MusicManager::Instance()->Victory);
+    EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 2) << "the new game waits for another return";
+    // Only the album leaves the notice, and the album turns to the sticker's spread by itself.
+    r.f.h.PressBack();
+    EXPECT_EQ(r.m().estado, EstadoMenu::MostrandoCromo);
+    ASSERT_TRUE(r.f.h.Tap("VerCromo"));
+    ASSERT_TRUE(r.f.h.StepUntilScene("Coleccion", 2));
+    auto* album = r.f.h.Get<tiko::Album>("Album");
+    ASSERT_TRUE(r.f.h.StepUntil([&] { return album->Pagina() == 4 && !album->Girando(); }, 5));
+    EXPECT_TRUE(r.Activo("Hueco_dinosaur"));
+    // Back on the stages nothing new is announced: the new game's pointer shows instead.
+    ASSERT_TRUE(r.f.h.Tap("BotonVolver"));
+    ASSERT_TRUE(r.f.h.StepUntilScene("Menu", 2));
+    r.f.h.StepSeconds(kComprobacion);
+    EXPECT_EQ(r.Aviso(), "juego");
+}
+
+TEST(Regreso, AfterTheMeadowsThirdGameTheHintStartsAndTheNewGameWaits) {
+    Regreso r;
+    r.Jugados(2);
+    r.Volver(0, 0);
+    EXPECT_EQ(r.Aviso(), "tutorial");
+    EXPECT_TRUE(r.f.h.LogContains("Tuto pendiente"));
+    EXPECT_TRUE(r.f.h.LogContains("El tuto ya está aquí"));
+    EXPECT_TRUE(DatosJuego::SabeCambiarDeEscena());
+    EXPECT_FALSE(DatosJuego::TutoCambiarDeEscenaPendiente());
+    EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 3);
+    EXPECT_FALSE(r.m().indicadorNuevoJuego->activeSelf());
+    // The next return, the hint is not due again and the pointer shows the first game of the town.
+    r.Volver(0, 0);
+    EXPECT_EQ(r.Aviso(), "juego");
+    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.m().posicionesCamara[1]);
+}
+
+TEST(Regreso, ThePointerStandsOverTheNewGamesStageAndTheCameraGlidesThere) {
+    Regreso r;
+    r.Jugados(4);
+    r.Volver(0, 0);
+    EXPECT_EQ(r.Aviso(), "juego");
+    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.m().posicionesCamara[1]);
+    EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 0);
+    EXPECT_EQ(r.f.gm().Escenario(), 1);
+    r.f.h.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(r.f.CamaraX(), r.m().posicionesCamara[1]);
+    bool flechas = false;
+    for (auto* sr : tiko::IndicadorUltimoJuego::Instance()->spriteRenderers) flechas |= sr->enabled();
+    EXPECT_TRUE(flechas) << "the arrows point at the game";
+
+    // Past the last game there is nothing to point at: the pending value is only cleared.
+    DatosJuego::SetIndicarNuevoJuegoPendiente(15);
+    r.Volver(4, 0);
+    EXPECT_EQ(r.Aviso(), "nada");
+    EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 0);
+}
+
+TEST(Regreso, TheRatingOfferGoesToAGrownUpAndEachAnswerIsCounted) {
+    struct Respuesta {
+        const char* boton;
+        const char* resultado;
+        bool sigueOfreciendo;
+        bool tienda;  // the store page opened
+    };
+    for (const Respuesta& a : {Respuesta{"ValorarSi", "ok", false, true}, Respuesta{"ValorarLuego", "no", true, false},
+                               Respuesta{"ValorarNunca", "nunca", false, false}}) {
+        SCOPED_TRACE(a.boton);
+        Regreso r;
+        DatosJuego::SetMomentoDeOfrecerValorar(2);
+        r.Jugados(1);
+        r.Volver(0, 0);
+        EXPECT_EQ(r.Aviso(), "valorar");
+        EXPECT_EQ(DatosJuego::MomentoDeOfrecerValorar(), 3);
+        EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 2) << "its pointer follows the answer";
+        // The child sees a question for a grown-up; the answers are behind the gate.
+        EXPECT_TRUE(r.Activo("AvisoValorar"));
+        EXPECT_FALSE(r.Activo(a.boton));
+        r.f.h.PressBack();
+        EXPECT_EQ(r.m().estado, EstadoMenu::Valorar) << "a grown-up answers";
+        ASSERT_TRUE(r.f.h.Tap("BotonMayoresValorar"));
+        r.PasarPuerta();
+        ASSERT_TRUE(r.Activo(a.boton));
+        ASSERT_TRUE(r.f.h.Tap(a.boton));
+        const auto& eventos = r.f.h.engine().analytics().events();
+        ASSERT_FALSE(eventos.empty());
+        EXPECT_EQ(eventos.back().name, "PantallaValorar2");
+        EXPECT_EQ(std::get<std::string>(eventos.back().params.at("resultado")), a.resultado);
+        EXPECT_EQ(DatosJuego::OfrecerValorar(), a.sigueOfreciendo);
+        EXPECT_EQ(r.f.h.engine().application().openedLinks().size(), a.tienda ? 1u : 0u);
+        EXPECT_FALSE(r.m().PantallaValorar->activeSelf());
+        EXPECT_EQ(r.Aviso(), "juego");
+        EXPECT_EQ(r.m().estado, EstadoMenu::Escenarios);
+    }
+}
+
+TEST(Regreso, AfterLaterTheOfferComesBackWithTheNextNewGameAndTheGlideToItRuns) {
+    Regreso r;
+    DatosJuego::SetMomentoDeOfrecerValorar(5);
+    r.Jugados(4);
+    r.Volver(0, 0);  // the town's second game won: the pointer would take the camera to the town
+    ASSERT_EQ(r.Aviso(), "valorar");
+    ASSERT_TRUE(r.f.h.Tap("CerrarValorar"));  // the child's own way out: later
+    EXPECT_EQ(r.Aviso(), "juego");
+    EXPECT_TRUE(tiko::TouchCamera::Instance()->active);
+    r.f.h.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(r.f.CamaraX(), r.m().posicionesCamara[1]) << "the drag was back on before the glide";
+    // Not again for the same game; again with the next one.
+    DatosJuego::SetIndicarNuevoJuegoPendiente(5);
+    r.Volver(1, 0);
+    EXPECT_EQ(r.Aviso(), "juego");
+    DatosJuego::SetIndicarNuevoJuegoPendiente(6);
+    r.Volver(1, 0);
+    EXPECT_EQ(r.Aviso(), "valorar");
+}
+
+TEST(Regreso, WithoutAStorePageThereIsNoRatingOffer) {
+    Regreso r({}, false);
+    DatosJuego::SetMomentoDeOfrecerValorar(1);
+    r.Jugados(0);
+    r.Volver(0, 0);
+    EXPECT_EQ(r.Aviso(), "juego");
+    EXPECT_EQ(DatosJuego::MomentoDeOfrecerValorar(), 1) << "the offer waits for a store page";
+}
+
+// The faults of the controls of one layer that are on screen now (the menu's world holds the main
+// screen and every stage; only what the camera shows is there for a finger).
+std::vector<std::string> FallosEnVista(rt::Engine& e, int capa) {
+    const rt::Camera& cam = *e.mainCamera();
+    const rt::Vec3 vista = cam.transform().position();
+    std::vector<std::string> fuera;
+    for (const rt::testing::TouchArea& a : rt::testing::TouchAreas(e))
+        if (std::fabs(a.centre.x - vista.x) - a.half.x >= cam.visibleWidth() * 0.5f) fuera.push_back(a.name);
+    std::vector<std::string> fallos;
+    for (const std::string& f : rt::testing::TouchAreaFaultsOnLayer(e, capa)) {
+        bool visto = true;
+        for (const std::string& n : fuera) visto &= f.find(n + " ") != 0 && f.find(" " + n) == std::string::npos;
+        if (visto) fallos.push_back(f);
+    }
+    return fallos;
+}
+
+TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfEachOther) {
+    for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                           std::pair{1560, 720}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
+        Regreso r({.width = w, .height = alto});
+        r.Jugados(0);
+        r.Volver(0, 5);
+        ASSERT_EQ(r.Aviso(), "cromo");
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+        EXPECT_EQ(FallosEnVista(r.f.h.engine(), tiko::Capas::Botones), std::vector<std::string>{})
+            << "the stage controls at their edges";
+        DatosJuego::SetMomentoDeOfrecerValorar(1);
+        r.Volver(0, 5);
+        ASSERT_EQ(r.Aviso(), "valorar");
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+        ASSERT_TRUE(r.f.h.Tap("BotonMayoresValorar"));
+        r.f.h.StepSeconds(0.5f);
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Mayores), std::vector<std::string>{});
+        r.PasarPuerta();
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
