@@ -68,7 +68,8 @@ void Album::AjustarColliders() {
     for (int i = 0; i < static_cast<int>(_hojas.size()); ++i) {
         rt::GameObject* hoja = _hojas[static_cast<size_t>(i)];
         if (!hoja) continue;
-        const bool abierta = i == _pagina || i == _pagina - 1;
+        // The leaf still turning takes its taps once it lies flat.
+        const bool abierta = (i == _pagina || i == _pagina - 1) && !(_girando && hoja == _hojaApareciendo);
         for (rt::Collider2D* c : hoja->GetComponentsInChildren<rt::Collider2D>(true)) c->SetEnabled(abierta);
     }
 }
@@ -123,6 +124,7 @@ void Album::Update() {
     if (_hojaApareciendo) _hojaApareciendo->transform().SetLocalEulerAngles({0, _angulo, 0});
     if (_hojaDesapareciendo) _hojaDesapareciendo->transform().SetLocalEulerAngles({0, _angulo + 180, 0});
     if (_girando) return;
+    AjustarColliders();
     if (paginasAPasar > 0) {
         --paginasAPasar;
         PasarPagina(1);

@@ -203,8 +203,12 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
                     .parent = &panel});
     for (size_t i = 0; i < std::size(kAjustes); ++i) {
         const Ajuste& a = kAjustes[i];
-        const kit::ButtonParams dibujo{
-            .name = a.boton, .picture = a.dibujo, .position = {a.x, 0.35f}, .scale = 1.15f, .order = 22, .parent = &panel};
+        const kit::ButtonParams dibujo{.name = a.boton,
+                                       .picture = a.dibujo,
+                                       .position = {a.x, 0.35f},
+                                       .scale = 1.15f,
+                                       .order = 22,
+                                       .parent = &panel};
         GameObject& boton = a.enlace ? kit::ButtonObject(e, dibujo) : BotonMenu(e, dibujo, a.entrada);
         GameObject& texto = kit::Label(e, {.name = a.texto,
                                            .key = a.clave,
@@ -780,17 +784,17 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
                                                }}))
         // Back from a game: the camera is put on its stage under the clouds, they part, the stars fly in
         // and are counted, and then the menu shows what this return brings (a sticker, a hint, a game).
-        .State("VolverDePuzzle", kit::Clip({.name = "VolverDePuzzle",
-                                            .length = 2.6f,
-                                            .keys =
-                                                {
-                                                    {0, nubes, P::PositionX, 0, Smooth},
-                                                    {0.2f, nubes, P::PositionX, 0, Smooth},
-                                                    {0.8f, nubes, P::PositionX, -kFuera},
-                                                },
-                                            .calls = {{0.f, "ColocarCamara"},
-                                                      {0.85f, "EntregarEstrellas"},
-                                                      {2.5f, "ComprobarDesbloqueos"}}}))
+        .State("VolverDePuzzle",
+               kit::Clip(
+                   {.name = "VolverDePuzzle",
+                    .length = 2.6f,
+                    .keys =
+                        {
+                            {0, nubes, P::PositionX, 0, Smooth},
+                            {0.2f, nubes, P::PositionX, 0, Smooth},
+                            {0.8f, nubes, P::PositionX, -kFuera},
+                        },
+                    .calls = {{0.f, "ColocarCamara"}, {0.85f, "EntregarEstrellas"}, {2.5f, "ComprobarDesbloqueos"}}}))
         // Between the main screen and the stages: the clouds close, the world changes, they open again.
         .State("CambiarEscenario", kit::Clip({.name = "CambiarEscenario",
                                               .length = 1.4f,

@@ -28,9 +28,8 @@ TEST(EnlacesMenu, MoreGamesIsThereOnlyWithAnAddressAndOpensOnlyPastTheGate) {
         EXPECT_NE(f.h.Find("BotonCreditos"), nullptr);
     }
     MenuFixture f;
-    ASSERT_TRUE(f.Arrancar(7, [&f] {
-        f.h.engine().application().SetLink(tiko::Enlaces::MasJuegos, "https://example.org/estudio");
-    }));
+    ASSERT_TRUE(f.Arrancar(
+        7, [&f] { f.h.engine().application().SetLink(tiko::Enlaces::MasJuegos, "https://example.org/estudio"); }));
     ASSERT_TRUE(f.h.Tap("BotonConfig"));
     f.Esperar(0.6f);
     ASSERT_TRUE(f.h.Tap("BotonMasJuegos"));

@@ -54,7 +54,8 @@ struct Regreso {
     // What this return shows, in one word.
     std::string Aviso() {
         if (m().estado == EstadoMenu::MostrandoCromo) return "cromo";
-        if (tiko::ChangeStageTutorial::Instance() && tiko::ChangeStageTutorial::Instance()->Running()) return "tutorial";
+        if (tiko::ChangeStageTutorial::Instance() && tiko::ChangeStageTutorial::Instance()->Running())
+            return "tutorial";
         if (m().estado == EstadoMenu::Valorar) return "valorar";
         if (m().indicadorNuevoJuego->activeSelf()) return "juego";
         return "nada";
@@ -90,7 +91,8 @@ TEST(Regreso, StarsReachingSeveralStickersRecordThemAllAndAnnounceTheLatestOnIts
     r.Jugados(1);
     r.Volver(0, 26);  // the sun to the dinosaur
     EXPECT_EQ(r.Aviso(), "cromo");
-    for (const char* c : {"sun", "moon", "rocket", "whale", "octopus", "dinosaur"}) EXPECT_TRUE(DatosJuego::GetCromo(c)) << c;
+    for (const char* c : {"sun", "moon", "rocket", "whale", "octopus", "dinosaur"})
+        EXPECT_TRUE(DatosJuego::GetCromo(c)) << c;
     EXPECT_FALSE(DatosJuego::GetCromo("dragon"));
     EXPECT_FALSE(DatosJuego::GetCromo("heart")) << "the album's gift is never announced";
     EXPECT_TRUE(r.Activo("NotificacionCromo_dinosaur"));
@@ -243,18 +245,22 @@ TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfE
         r.Jugados(0);
         r.Volver(0, 5);
         ASSERT_EQ(r.Aviso(), "cromo");
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
+                  std::vector<std::string>{});
         EXPECT_EQ(FallosEnVista(r.f.h.engine(), tiko::Capas::Botones), std::vector<std::string>{})
             << "the stage controls at their edges";
         DatosJuego::SetMomentoDeOfrecerValorar(1);
         r.Volver(0, 5);
         ASSERT_EQ(r.Aviso(), "valorar");
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
+                  std::vector<std::string>{});
         ASSERT_TRUE(r.f.h.Tap("BotonMayoresValorar"));
         r.f.h.StepSeconds(0.5f);
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Mayores), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Mayores),
+                  std::vector<std::string>{});
         r.PasarPuerta();
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
+                  std::vector<std::string>{});
     }
 }
 

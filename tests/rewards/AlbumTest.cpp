@@ -62,7 +62,8 @@ struct Libro {
                 a._hojas.push_back(&hoja);
             }
             for (auto [nombre, x] : {std::pair{"FlechaAtras", -7.f}, std::pair{"FlechaAdelante", 7.f}}) {
-                auto& flecha = kit::Button<tiko::BotonFicha>(e, {.name = nombre, .picture = "star", .position = {x, 0, 0}});
+                auto& flecha =
+                    kit::Button<tiko::BotonFicha>(e, {.name = nombre, .picture = "star", .position = {x, 0, 0}});
                 flecha.Entrada = x < 0 ? "FichaAtras" : "FichaAdelante";
                 flecha._visible = false;
                 (x < 0 ? manager._botonAtras : manager._botonAdelante) = &flecha;

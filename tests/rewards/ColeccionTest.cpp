@@ -97,8 +97,9 @@ TEST(Coleccion, EachStickerShowsOnceItsStarsAreReachedTheGiftAtOnce) {
         EXPECT_EQ(hueco->GetComponent<tiko::Cromo>()->Desbloqueado(), caso.ganado);
         EXPECT_EQ(hueco->transform().Find("Cromo")->gameObject().activeSelf(), caso.ganado);
         EXPECT_EQ(hueco->transform().Find("CromoVacio")->gameObject().activeSelf(), !caso.ganado);
-        EXPECT_EQ(hueco->transform().Find("CromoVacio/CantidadDesbloqueo")->gameObject().GetComponent<rt::TextMesh>()->text(),
-                  caso.cantidad);
+        EXPECT_EQ(
+            hueco->transform().Find("CromoVacio/CantidadDesbloqueo")->gameObject().GetComponent<rt::TextMesh>()->text(),
+            caso.cantidad);
         EXPECT_EQ(DatosJuego::GetCromo(caso.nombre), caso.ganado);
     }
 }
@@ -230,14 +231,17 @@ TEST(Coleccion, OnEveryScreenShapeEveryControlIsWholeAFingerWideAndClearOfTheOth
         ASSERT_TRUE(c.Esperando());
         c.f.h.StepSeconds(0.3f);
         EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), 15u) << "six stickers' two buttons, back, two arrows";
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
+                  std::vector<std::string>{});
         c.IrA(6);
         c.f.h.StepSeconds(0.3f);
         EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), 13u) << "five stickers, the corner, back, an arrow";
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
+                  std::vector<std::string>{});
         c.m().EntradaMenu("Valorar");
         c.f.h.StepSeconds(0.5f);
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Mayores), std::vector<std::string>{});
+        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Mayores),
+                  std::vector<std::string>{});
     }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../menu/MenuFixture.h"
+#include "core/Enlaces.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
@@ -142,7 +144,9 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
 };
 
 TEST_P(ScreenShapes, TheMenuShowsEveryControlWholeAndApart) {
-    ASSERT_TRUE(f.Arrancar(7));
+    // The publisher's list is there when it has an address.
+    ASSERT_TRUE(
+        f.Arrancar(7, [&] { e().application().SetLink(tiko::Enlaces::MasJuegos, "https://example.org/estudio"); }));
     f.Esperar();
     Check(e(), {"main screen", "", {"BotonConfig", "BotonIdioma", "BotonPlay", "BotonNivel"}});
 
