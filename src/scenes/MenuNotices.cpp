@@ -40,8 +40,9 @@ const Vec3 kPosCinta{0, 3.15f, 0};
 const Vec3 kPosAbrirAlbum{0, -3.2f, 0};
 const Vec3 kPosTikoCromo{-4.7f, -2.3f, 0};
 
-// ---- the game that has just opened: a ribbon above its stage, clear of the stage lights
-constexpr float kAlturaNuevoJuego = 2.05f;
+// ---- the game that has just opened: a ribbon on the grass of its stage, below its games, clear of the
+// arrows that point at the game
+constexpr float kAlturaNuevoJuego = -2.6f;
 
 // ---- the rating offer's panel (0.8 of the grown-ups' panel)
 constexpr float kEscalaPanel = 0.8f;
@@ -225,8 +226,8 @@ void IndicadorNuevoJuego(Engine& e, GameObject& raiz, MenuManager& menu) {
                     .parent = &indicador});
     kit::Label(e, {.name = "TextoNuevoJuego",
                    .key = "¡Juego nuevo!",
-                   .position = {0, 0.09f, 0},
-                   .size = 0.4f,
+                   .position = {0, 0.03f, 0},
+                   .size = 0.34f,
                    .layer = "Juego",
                    .order = 21,
                    .parent = &indicador,
