@@ -265,6 +265,9 @@ int main(int argc, char** argv) {
             ++frames;
             played += kFrame;
             ++secondsIn[engine.scenes().activeScene()];
+            if (frames % (3600 * 60) == 0)  // one line each hour of game time, for long runs
+                std::printf("soak: %s played, %ld starts, %ld dead ends so far\n", Hms(played).c_str(), restarts + 1,
+                            deadEnds);
             if (played >= nextLook) {
                 nextLook = played + 1;
                 const rt::Image screen = engine.Screenshot();
