@@ -14,6 +14,7 @@
 #include "games/counting/PajaroContar.h"
 #include "games/counting/ParametrosContar.h"
 #include "games/counting/SkipTutorialContar.h"
+#include "menu/SeguirBorde.h"
 #include "menu/SubirEnPantallaEstrecha.h"
 #include "menu/proporcion_izquierda.h"
 #include "platform/Animator.h"
@@ -62,8 +63,9 @@ constexpr float kAlturaPortaNido = kAlturaNido - 3.2f;
 // The controls around the nest keep to the screen's edges: the check button, its hint, the count and
 // its feedback on the right, the send-away button on the left. Their x is where they stand at 16:9; on
 // other shapes they keep their distance from their edge. On screens narrower than kAnchoHolgado the
-// count and its feedback rise onto the nest's rim: kept low, the count would cover the exercise's
-// question mark. The mother and her colour sample belong with the nest: they come in with the left edge
+// count and its feedback rise above the nest's back: kept low, the count would cover the exercise's
+// question mark, and on the rim it would hide the nested birds at the right end of the rows. The mother
+// and her colour sample belong with the nest: they come in with the left edge
 // on narrower screens but follow it only part of the way on wider ones (proporcion_izquierda).
 struct Borde {
     Edge lado;
@@ -72,7 +74,7 @@ struct Borde {
     float distancia() const { return 8.f - (lado == Edge::Right ? posicion.x : -posicion.x); }
 };
 constexpr float kAnchoHolgado = 14.f;
-constexpr float kSubidaCantidad = 1.35f;
+constexpr float kSubidaCantidad = 2.4f;
 const Borde kBotonComprobar{Edge::Right, {6.55f, -3.25f}};
 const Borde kDedo{Edge::Right, {7.25f, -2.35f}};
 const Borde kCantidad{Edge::Right, {4.55f, -3.25f}, kSubidaCantidad};
@@ -93,7 +95,7 @@ constexpr float kRadioPajaro = 2.7f;  // in the bird's own units: 1.2 to 1.9 wor
 const std::array<const char*, 4> kColores{"black", "blue", "red", "green"};
 const std::array<Color, 4> kTintes{Color::Hex("#4a4e69"), Color::Hex("#1d7bd8"), Color::Hex("#e63946"),
                                    Color::Hex("#2a9d4b")};
-constexpr int kColorTutorial = 1;  // the tutorial's birds are blue
+constexpr int kColorInicial = 1;  // the pieces' colour until the game draws the round's
 
 // One nest set per theme: animals, transport, fruit.
 struct TemaNido {
@@ -104,11 +106,8 @@ struct TemaNido {
     const char* cara;    // the mother's face and hat
     Vec3 posFondo, posFrente;
     float plaqueta;  // height of the exercise plate on the front
-    float xArea;     // x of the nest's area: the 4 x 3 grid of each theme starts to its right
 };
 const std::array<TemaNido, 3> kTemas{{
-    // nombre           pajaro      fondo / frente / cara                                          fondo        frente
-    // plate   area
     {"NidoAnimales",
      "songbird",
      "contar_nest_twigs_back",
@@ -116,8 +115,7 @@ const std::array<TemaNido, 3> kTemas{{
      "contar_mother_songbird_face",
      {0, -2.3f},
      {0, -3.6f},
-     -3.87f,
-     -1.0f},
+     -3.87f},
     {"NidoTransportes",
      "pilot",
      "contar_nest_wagon_back",
@@ -125,8 +123,7 @@ const std::array<TemaNido, 3> kTemas{{
      "contar_mother_pilot_face",
      {0, -2.1f},
      {0, -3.65f},
-     -3.52f,
-     -1.75f},
+     -3.52f},
     {"NidoFrutas",
      "berry",
      "contar_nest_basket_back",
@@ -134,17 +131,13 @@ const std::array<TemaNido, 3> kTemas{{
      "contar_mother_berry_face",
      {0, -2.3f},
      {0, -3.6f},
-     -3.87f,
-     -0.55f},
+     -3.87f},
 }};
 
-// Where place `orden` (1 to 12) of a theme's nest is, as the birds hop there.
+// Where place `orden` (1 to 12) of a theme's nest is in the world, as the birds hop there: the nest's
+// area stands in the middle of the nest.
 Vec3 LugarNido(int tema, int orden) {
-    const float c = static_cast<float>((orden - 1) % 4 + 1), r = static_cast<float>((orden - 1) / 4);
-    const Vec3 nido{kTemas[static_cast<size_t>(tema)].xArea, kAlturaNido, 0};
-    if (tema == 0) return nido + Vec3{0.8f * c - 1.f, 0.7f * r - 1.4f, 0};
-    if (tema == 1) return nido + Vec3{1.1f * c - 1.f, 0.3f - 0.7f * r, 0};
-    return nido + Vec3{0.7f * c - 1.2f, 0.7f * r - 1.4f, 0};
+    return Vec3{0, kAlturaNido, 0} + PajaroContar::LugarEnNido(tema, orden);
 }
 
 std::string PajaroImagen(int tema, int color, int cuadro) {
@@ -152,8 +145,10 @@ std::string PajaroImagen(int tema, int color, int cuadro) {
            kColores[static_cast<size_t>(color)] + "_" + std::to_string(cuadro);
 }
 
-// A bird picture as a sprite of its theme's size before scaling.
-SpriteRef SpritePajaro(Engine& e, int tema, int color, int cuadro) {
+// A bird picture as a sprite of its theme's size before scaling (the flying birds, which the theme
+// scales), or of its picture's size (the tutorial's, at scale 1).
+SpriteRef SpritePajaro(Engine& e, int tema, int color, int cuadro, bool escaladoPorTema) {
+    if (!escaladoPorTema) return e.assets().GetSprite(PajaroImagen(tema, color, cuadro));
     auto textura = e.assets().GetTexture(PajaroImagen(tema, color, cuadro));
     const float w = static_cast<float>(textura->width()), h = static_cast<float>(textura->height());
     return Sprite::Create(textura, {0, 0, w, h}, {0.5f, 0.5f},
@@ -182,7 +177,7 @@ GameObject& Subir(GameObject& o, const Borde& b) {
 // ------------------------------------------------------------------ the bird
 
 // One flapping state per theme and colour, chosen by the animator's ints.
-ControllerPtr ControladorPajaro(Engine& e) {
+ControllerPtr ControladorPajaro(Engine& e, bool escaladoPorTema) {
     auto c = std::make_shared<AnimatorController>();
     c->Param("escenario", ParameterType::Int).Param("indiceColor", ParameterType::Int);
     for (int tema = 0; tema < 3; ++tema)
@@ -192,8 +187,8 @@ ControllerPtr ControladorPajaro(Engine& e) {
                                         .length = 0.36f,
                                         .loop = true,
                                         .frames = {
-                                            {0, "", "", SpritePajaro(e, tema, color, 1)},
-                                            {0.18f, "", "", SpritePajaro(e, tema, color, 2)},
+                                            {0, "", "", SpritePajaro(e, tema, color, 1, escaladoPorTema)},
+                                            {0.18f, "", "", SpritePajaro(e, tema, color, 2, escaladoPorTema)},
                                         }}));
             c->Transition({.to = nombre,
                            .conditions = {{"escenario", ConditionMode::Equals, static_cast<float>(tema)},
@@ -204,7 +199,7 @@ ControllerPtr ControladorPajaro(Engine& e) {
 }
 
 Template PlantillaPajaro(Engine& e) {
-    ControllerPtr controlador = ControladorPajaro(e);
+    ControllerPtr controlador = ControladorPajaro(e, true);
     return Template{"Pajaro", [controlador](GameObject& o) {
                         Engine& e = o.engine();
                         o.SetLayer(kCapaPajaros);
@@ -382,9 +377,8 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
 
     // The nest's area: the holder sits so that the area lands at kAlturaNido once the game lifts it to 3.2.
     GameObject& porta = kit::Empty(e, {.name = "PortaNido", .position = {0, kAlturaPortaNido}, .parent = &raiz});
-    GameObject& area =
-        kit::Empty(e, {.name = "ColliderNido", .position = {t.xArea, 0}, .parent = &porta, .tag = "Nido1"});
-    n._colliderNido = &kit::BoxArea(area, {.size = {4.8f, 3.0f}, .offset = {-t.xArea, -0.8f}, .trigger = true});
+    GameObject& area = kit::Empty(e, {.name = "ColliderNido", .parent = &porta, .tag = "Nido1"});
+    n._colliderNido = &kit::BoxArea(area, {.size = {6.2f, 3.0f}, .offset = {0, -0.8f}, .trigger = true});
 
     // The exercise and its question mark, side by side on the front's plate.
     GameObject& fila = kit::Empty(e, {.name = "Enunciado", .position = {0, t.plaqueta}, .parent = &raiz});
@@ -408,7 +402,7 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
                                                                          .layer = kJuego,
                                                                          .order = 1,
                                                                          .parent = &raiz,
-                                                                         .color = kTintes[kColorTutorial]},
+                                                                         .color = kTintes[kColorInicial]},
                                                        kCantidad));
     Subir(fondoCantidad, kCantidad);
     n._fondoCantidad = fondoCantidad.GetComponent<SpriteRenderer>();
@@ -462,7 +456,7 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
                                .layer = kJuego,
                                .order = 1,
                                .parent = &madre,
-                               .color = kTintes[kColorTutorial]})
+                               .color = kTintes[kColorInicial]})
                    .GetComponent<SpriteRenderer>();
     kit::Sprite(e, {.name = "Cara", .picture = t.cara, .scale = 0.9f, .layer = kJuego, .order = 2, .parent = &madre});
     kit::Animate(madre, {.controller = ControladorMadre()});
@@ -486,17 +480,46 @@ Nidos ConstruirNidos(Engine& e, int tema, GameObject& padre, GameObject*& madreO
 
 // ------------------------------------------------------------------ the tutorial
 
-// Pieces the tutorial moves, children of the manager's object (so at world coordinates).
-constexpr const char* kPajaroTutorial = "TutorialPajaro";
-constexpr const char* kNidoTutorial1 = "TutorialNido1";
-constexpr const char* kNidoTutorial2 = "TutorialNido2";
-constexpr const char* kNidoTutorial3 = "TutorialNido3";  // the carried bird once it has hopped in
-constexpr const char* kManoTutorial = "TutorialMano";
+// The tutorial shows the round's own rule before the first exercise, and again whenever the child has
+// done nothing useful for a while (ContarManager::kEsperaRecordatorio): from an empty nest, the hand
+// takes a bird of the mother's colour into the nest (one), one of another colour that the nest refuses,
+// two more of the right colour (two, three), and presses the check button. Its pieces are children of
+// the manager's object (so at world coordinates); the birds take their colours when the game starts.
+constexpr const char* kPajaroTutorial = "TutorialPajaro";  // carried birds of the round's colour
+constexpr const char* kPajaroTutorial2 = "TutorialPajaro2";
+constexpr const char* kPajaroOtroColor = "TutorialPajaroOtro";  // the one the nest refuses
+const std::array<const char*, 3> kNidoTutorial{"TutorialNido1", "TutorialNido2", "TutorialNido3"};
+constexpr const char* kMarcoMano = "TutorialManoMarco";  // follows the check button to its edge
+constexpr const char* kManoTutorial = "TutorialManoMarco/TutorialMano";
 constexpr const char* kBienTutorial = "TutorialBien";
 constexpr const char* kSaltar = "SaltarTutorial";
 
-constexpr float kLargoTutorial = 8.f;
 const Vec3 kManoPunta{0.5f, 0.5f, 0};  // the hand's centre from its finger tip
+const Vec3 kEntrada{9.5f, 2.6f};       // where the carried birds fly in from, right of any screen
+const Vec3 kRecogida{2.8f, 1.3f};      // where the hand takes them
+const Vec3 kFueraMano{8.5f, -1.5f};    // the hand waits and leaves right of the screen
+const Vec3 kHuida{-9.f, 5.5f};         // birds sent away leave up left
+
+// The four carries, each from its start: the bird flies in (0.9 s), the hand takes it (0.2 s) and
+// drags it over the nest (0.9 s), where it hops into its place or is refused and flies away.
+struct Viaje {
+    const char* pajaro;
+    int lugar;  // its nest place, 1 to 3; 0: refused
+    float inicio;
+};
+constexpr float kLlegaRecogida = 0.9f, kAgarra = 1.1f, kSobreNido = 2.0f, kDentro = 2.3f;
+const Viaje kViajes[] = {
+    {kPajaroTutorial, 1, 0.6f},
+    {kPajaroOtroColor, 0, 2.6f},
+    {kPajaroTutorial2, 2, 4.6f},
+    {kPajaroTutorial, 3, 6.6f},
+};
+// Then the check: the hand reaches the button, presses it, the tick pops and the mother celebrates;
+// the nested birds fly off after a moment.
+constexpr float kHaciaBoton = 8.9f, kEnBoton = 9.7f, kPulsa = 9.85f, kBien = 9.95f, kManoSale = 10.9f;
+constexpr float kVuelanNidos = 11.2f, kFinDemostracion = 12.2f;
+// The first tutorial then hands over to the game; the reminder gives the round back.
+constexpr float kLargoTutorial = 14.5f, kLargoRecordatorio = 12.5f;
 
 // A path through points at times, eased smoothly: rows for x and y.
 std::vector<kit::Key> Camino(const std::string& path, std::initializer_list<std::pair<float, Vec3>> puntos) {
@@ -508,126 +531,163 @@ std::vector<kit::Key> Camino(const std::string& path, std::initializer_list<std:
     return filas;
 }
 
-// Flapping from `desde` to `hasta`, then the first frame.
-std::vector<kit::Frame> Aleteo(const std::string& path, int tema, float desde, float hasta) {
-    std::vector<kit::Frame> k;
-    int cuadro = 1;
-    for (float t = desde; t < hasta; t += 0.18f, cuadro = 3 - cuadro)
-        k.push_back({t, path, PajaroImagen(tema, kColorTutorial, cuadro)});
-    k.push_back({hasta, path, PajaroImagen(tema, kColorTutorial, 1)});
-    return k;
+struct Demostracion {
+    std::vector<kit::Key> filas;
+    std::vector<kit::Call> llamadas;
+};
+
+// The demonstration both the tutorial and the reminder play, for one theme.
+Demostracion Demostrar(int tema) {
+    const float girado = tema == 0 ? -1.f : 1.f;  // nested birds of the first theme face right
+    const float anidado = PajaroContar::kEscalaAnidado;
+    const Vec3 sobreNido = LugarNido(tema, 2) + Vec3{0, 1.6f, 0};
+    Demostracion d;
+    std::vector<kit::Key>& f = d.filas;
+
+    // The birds carried in.
+    for (const char* pajaro : {kPajaroTutorial, kPajaroTutorial2, kPajaroOtroColor}) {
+        f.push_back({0, pajaro, P::Active, 0, Hold});
+        f.push_back({0, pajaro, P::ScaleXY, 1, Hold});
+    }
+    for (const Viaje& v : kViajes) {
+        const float s = v.inicio;
+        const Vec3 lugar = v.lugar > 0 ? LugarNido(tema, v.lugar) : Vec3{};
+        const Vec3 pico = sobreNido + Vec3{0.2f, 0.5f, 0};
+        f = kit::Rows({f,
+                       {
+                           {s, v.pajaro, P::Active, 1, Hold},
+                           {s, v.pajaro, P::RotationZ, 0, Smooth},
+                           {s + 0.5f, v.pajaro, P::RotationZ, 6, Smooth},
+                           {s + kLlegaRecogida, v.pajaro, P::RotationZ, -4, Smooth},
+                           {s + kAgarra, v.pajaro, P::RotationZ, 0, Smooth},
+                       },
+                       Camino(v.pajaro, {{s, kEntrada},
+                                         {s + kLlegaRecogida, kRecogida},
+                                         {s + kAgarra, kRecogida},
+                                         {s + kSobreNido, sobreNido}})});
+        if (v.lugar > 0) {
+            // It hops in over the rim and sits in its place, drawn as the nested birds are.
+            const char* nido = kNidoTutorial[static_cast<size_t>(v.lugar - 1)];
+            f = kit::Rows({f,
+                           Camino(v.pajaro, {{s + kSobreNido + 0.15f, pico}}),
+                           {
+                               {s + kDentro, v.pajaro, P::Active, 0, Hold},
+                               {0, nido, P::Active, 0, Hold},
+                               {s + kDentro, nido, P::Active, 1, Hold},
+                               {0, nido, P::PositionX, lugar.x, Hold},
+                               {0, nido, P::PositionY, lugar.y, Hold},
+                               {0, nido, P::ScaleX, girado * anidado, Hold},
+                               {0, nido, P::ScaleY, anidado, Hold},
+                               {0, nido, P::RotationZ, 0, Hold},
+                           }});
+            d.llamadas.push_back({s + kDentro, "ContarTutorial", EventArg{"", 0, v.lugar}});
+        } else {
+            // Refused: the cross on the count, and off it flies.
+            f = kit::Rows({f,
+                           Camino(v.pajaro, {{s + kSobreNido + 0.5f, sobreNido + Vec3{-1.5f, 1.5f, 0}},
+                                             {s + kSobreNido + 1.4f, kHuida}}),
+                           {
+                               {s + kSobreNido + 0.3f, v.pajaro, P::RotationZ, -30, Smooth},
+                               {s + kSobreNido + 1.4f, v.pajaro, P::Active, 0, Hold},
+                           }});
+            d.llamadas.push_back({s + kSobreNido + 0.05f, "RechazarTutorial"});
+        }
+    }
+
+    // The hand: in from the right, a carry at a time, then to the check button wherever the screen's
+    // edge has put it (its frame follows the button), a press, and out again.
+    std::vector<std::pair<float, Vec3>> mano{{0, kFueraMano}, {0.3f, kFueraMano}};
+    std::vector<kit::Key> escala{{0, kManoTutorial, P::ScaleXY, 1, Smooth}};
+    for (const Viaje& v : kViajes) {
+        const float s = v.inicio;
+        mano.insert(mano.end(), {{s + kLlegaRecogida + 0.1f, kRecogida + kManoPunta},
+                                 {s + kAgarra, kRecogida + kManoPunta},
+                                 {s + kSobreNido, sobreNido + kManoPunta},
+                                 {s + kSobreNido + 0.2f, sobreNido + kManoPunta}});
+        escala.insert(escala.end(), {{s + kLlegaRecogida + 0.1f, kManoTutorial, P::ScaleXY, 1, Smooth},
+                                     {s + kAgarra, kManoTutorial, P::ScaleXY, 0.85f, Hold},
+                                     {s + kSobreNido, kManoTutorial, P::ScaleXY, 0.85f, Smooth},
+                                     {s + kSobreNido + 0.15f, kManoTutorial, P::ScaleXY, 1, Hold}});
+    }
+    const Vec3 boton = kBotonComprobar.posicion + kManoPunta;
+    mano.insert(mano.end(),
+                {{kHaciaBoton, sobreNido + kManoPunta}, {kEnBoton, boton}, {kBien, boton}, {kManoSale, kFueraMano}});
+    escala.insert(escala.end(), {{kEnBoton, kManoTutorial, P::ScaleXY, 1, Smooth},
+                                 {kPulsa, kManoTutorial, P::ScaleXY, 0.85f, Smooth},
+                                 {kBien, kManoTutorial, P::ScaleXY, 1}});
+    for (const auto& [t, p] : mano) {
+        f.push_back({t, kManoTutorial, P::PositionX, p.x, Smooth});
+        f.push_back({t, kManoTutorial, P::PositionY, p.y, Smooth});
+    }
+    f = kit::Rows({f,
+                   escala,
+                   {
+                       {0, kMarcoMano, P::Active, 1, Hold},
+                       {0, kManoTutorial, P::Active, 0, Hold},
+                       {0.3f, kManoTutorial, P::Active, 1, Hold},
+                       {kManoSale, kManoTutorial, P::Active, 0, Hold},
+                       {0, kMarcoMano, P::Float, 0, Hold, "Peso"},
+                       {kHaciaBoton, kMarcoMano, P::Float, 0, Smooth, "Peso"},
+                       {kEnBoton, kMarcoMano, P::Float, 1, Hold, "Peso"},
+                       // The count is right: a tick.
+                       {0, kBienTutorial, P::Active, 0, Hold},
+                       {kBien, kBienTutorial, P::Active, 1, Hold},
+                       {kVuelanNidos, kBienTutorial, P::Active, 0, Hold},
+                       {0, kBienTutorial, P::ScaleXY, 0, Hold},
+                       {kBien, kBienTutorial, P::ScaleXY, 0, Smooth},
+                       {kBien + 0.2f, kBienTutorial, P::ScaleXY, 1.3f, Smooth},
+                       {kBien + 0.35f, kBienTutorial, P::ScaleXY, 1},
+                       {0, kSaltar, P::Active, 1, Hold},
+                       {kVuelanNidos, kSaltar, P::Active, 0, Hold},
+                   }});
+    d.llamadas.insert(d.llamadas.end(), {{kBien, "SonarEfecto", EventArg{"Acierto", 1.f, 0}},
+                                         {kBien, "AnimarMamasPajaro"},
+                                         {kVuelanNidos, "PlayWhoses"}});
+
+    // The nested birds fly off one after the other.
+    for (size_t i = 0; i < kNidoTutorial.size(); ++i) {
+        const float sale = kVuelanNidos + 0.12f * static_cast<float>(i);
+        const Vec3 lugar = LugarNido(tema, static_cast<int>(i) + 1);
+        f = kit::Rows({f,
+                       Camino(kNidoTutorial[i], {{sale, lugar}, {sale + 0.8f, kHuida}}),
+                       {
+                           {sale, kNidoTutorial[i], P::ScaleX, 1, Hold},
+                           {sale, kNidoTutorial[i], P::ScaleY, 1, Hold},
+                           {sale + 0.8f, kNidoTutorial[i], P::Active, 0, Hold},
+                       }});
+    }
+    return d;
 }
 
 std::shared_ptr<AnimationClip> ClipTutorial(Engine& e, int tema) {
-    const Vec3 lugar1 = LugarNido(tema, 1), lugar2 = LugarNido(tema, 2), lugar3 = LugarNido(tema, 3);
-    const float girado = tema == 0 ? -1.f : 1.f;  // nested birds of the first theme face right
-    const Vec3 vuelo{2.8f, 1.3f, 0};
-    const Vec3 sobreNido = lugar3 + Vec3{0, 1.5f, 0};
-    const Vec3 pico = sobreNido + Vec3{0.2f, 0.4f, 0};
-    const Vec3 dentro = pico + (lugar3 - pico) * 0.5f;
-    const Vec3 boton = kBotonComprobar.posicion;
-
-    std::vector<kit::Key> filas = kit::Rows({
-        // A bird flies in, the hand takes it to the nest, it hops in (and then sits behind the nest's rim).
-        {
-            {0, kPajaroTutorial, P::Active, 1, Hold},
-            {3.7f, kPajaroTutorial, P::Active, 0, Hold},
-            {0, kPajaroTutorial, P::RotationZ, 0, Smooth},
-            {0.7f, kPajaroTutorial, P::RotationZ, 6, Smooth},
-            {1.4f, kPajaroTutorial, P::RotationZ, -4, Smooth},
-            {2.0f, kPajaroTutorial, P::RotationZ, 0},
-        },
-        Camino(kPajaroTutorial,
-               {{0, {9.5f, 2.6f}}, {1.4f, vuelo}, {2.0f, vuelo}, {3.3f, sobreNido}, {3.55f, pico}, {3.7f, dentro}}),
-        // The hand: takes the bird, drops it in the nest, presses the check button.
-        {
-            {0, kManoTutorial, P::Active, 0, Hold},
-            {1.3f, kManoTutorial, P::Active, 1, Hold},
-            {6.0f, kManoTutorial, P::Active, 0, Hold},
-        },
-        Camino(kManoTutorial, {{0, {7.5f, -1.2f}},
-                               {1.3f, {7.5f, -1.2f}},
-                               {2.0f, vuelo + kManoPunta},
-                               {3.3f, sobreNido + kManoPunta},
-                               {3.5f, sobreNido + kManoPunta},
-                               {4.6f, boton + kManoPunta},
-                               {5.0f, boton + kManoPunta},
-                               {5.9f, {8.5f, -1.5f}}}),
-        {
-            {0, kManoTutorial, P::ScaleXY, 1, Smooth},
-            {2.0f, kManoTutorial, P::ScaleXY, 1, Smooth},
-            {2.2f, kManoTutorial, P::ScaleXY, 0.85f, Hold},
-            {3.35f, kManoTutorial, P::ScaleXY, 0.85f, Smooth},
-            {3.5f, kManoTutorial, P::ScaleXY, 1, Hold},
-            {4.6f, kManoTutorial, P::ScaleXY, 1, Smooth},
-            {4.75f, kManoTutorial, P::ScaleXY, 0.85f, Smooth},
-            {4.95f, kManoTutorial, P::ScaleXY, 1},
-        },
-        // The count is right: a tick, and the mother celebrates.
-        {
-            {0, kBienTutorial, P::Active, 0, Hold},
-            {4.8f, kBienTutorial, P::Active, 1, Hold},
-            {6.0f, kBienTutorial, P::Active, 0, Hold},
-            {0, kBienTutorial, P::ScaleXY, 0, Hold},
-            {4.8f, kBienTutorial, P::ScaleXY, 0, Smooth},
-            {5.0f, kBienTutorial, P::ScaleXY, 1.3f, Smooth},
-            {5.15f, kBienTutorial, P::ScaleXY, 1},
-            {0, kSaltar, P::Active, 1, Hold},
-            {7.0f, kSaltar, P::Active, 0, Hold},
-        },
-    });
-    std::vector<kit::Frame> cuadros = Aleteo(kPajaroTutorial, tema, 0, 3.7f);
-
-    // Two birds are already in the nest; all three fly off at the end.
-    struct Anidado {
-        const char* nombre;
-        Vec3 lugar;
-        float llegada, salidaY;
-    };
-    for (const Anidado& a : {Anidado{kNidoTutorial1, lugar1, 0.f, 5.5f}, Anidado{kNidoTutorial2, lugar2, 0.f, 6.5f},
-                             Anidado{kNidoTutorial3, lugar3, 3.7f, 6.f}}) {
-        const Vec3 antes = a.llegada > 0 ? dentro : a.lugar;
-        filas = kit::Rows({filas,
-                           {
-                               {0, a.nombre, P::Active, a.llegada > 0 ? 0.f : 1.f, Hold},
-                               {a.llegada, a.nombre, P::Active, 1, Hold},
-                               {6.9f, a.nombre, P::Active, 0, Hold},
-                           },
-                           Camino(a.nombre, {{0, antes},
-                                             {a.llegada, antes},
-                                             {a.llegada + 0.15f, a.lugar},
-                                             {6.0f, a.lugar},
-                                             {6.8f, {-8.5f, a.salidaY}}}),
-                           {
-                               {0, a.nombre, P::ScaleX, girado, Hold},
-                               {6.0f, a.nombre, P::ScaleX, 1, Hold},
-                           }});
-        const auto aleteo = Aleteo(a.nombre, tema, 6.0f, 6.9f);
-        cuadros.insert(cuadros.end(), aleteo.begin(), aleteo.end());
-    }
-
+    Demostracion d = Demostrar(tema);
+    d.llamadas.insert(d.llamadas.end(), {
+                                            {kFinDemostracion, "OcultarNidos"},
+                                            {kFinDemostracion + 1.f, "PlaySilbato"},
+                                            {kFinDemostracion + 1.2f, "PreparacionEscena"},
+                                            {kFinDemostracion + 1.4f, "MostrarNidos"},
+                                        });
     return kit::Clip(e, {.name = "TutorialEscenario" + std::to_string(tema),
                          .length = kLargoTutorial,
-                         .keys = filas,
-                         .frames = cuadros,
-                         .calls = {
-                             {0.1f, "PlayWhoses"},
-                             {3.85f, "ActualizarContadorTutorial"},
-                             {4.8f, "AnimarMamasPajaro"},
-                             {6.0f, "PlayWhoses"},
-                             {6.2f, "OcultarNidos"},
-                             {7.2f, "PlaySilbato"},
-                             {7.4f, "PreparacionEscena"},
-                             {7.6f, "MostrarNidos"},
-                         }});
+                         .keys = d.filas,
+                         .calls = d.llamadas});
+}
+
+std::shared_ptr<AnimationClip> ClipRecordatorio(Engine& e, int tema) {
+    Demostracion d = Demostrar(tema);
+    d.llamadas.push_back({kFinDemostracion, "ReanudarRonda"});
+    return kit::Clip(e, {.name = "RecordarEscenario" + std::to_string(tema),
+                         .length = kLargoRecordatorio,
+                         .keys = d.filas,
+                         .calls = d.llamadas});
 }
 
 // Before and after the tutorial its pieces are away.
 std::vector<kit::Key> Escondido() {
-    std::vector<kit::Key> filas;
-    for (const char* p :
-         {kPajaroTutorial, kNidoTutorial1, kNidoTutorial2, kNidoTutorial3, kManoTutorial, kBienTutorial})
+    std::vector<kit::Key> filas{{0, kManoTutorial, P::Active, 0, Hold}, {0, kMarcoMano, P::Float, 0, Hold, "Peso"}};
+    for (const char* p : {kPajaroTutorial, kPajaroTutorial2, kPajaroOtroColor, kBienTutorial})
         filas.push_back({0, p, P::Active, 0, Hold});
+    for (const char* p : kNidoTutorial) filas.push_back({0, p, P::Active, 0, Hold});
     return filas;
 }
 
@@ -640,41 +700,64 @@ ControllerPtr ControladorNivel(Engine& e) {
         {.name = "Jugando", .length = 0.1f, .keys = kit::Rows({Escondido(), {{0, kSaltar, P::Active, 0, Hold}}})});
 
     auto c = std::make_shared<AnimatorController>();
-    c->Param("MostrarTutorial", ParameterType::Trigger).Param("Escenario", ParameterType::Int);
+    c->Param("MostrarTutorial", ParameterType::Trigger)
+        .Param("RecordarTutorial", ParameterType::Trigger)
+        .Param("Escenario", ParameterType::Int);
     c->State("Inicio", inicio).State("Jugando", jugando).Default("Inicio");
     for (int tema = 0; tema < 3; ++tema) {
         const std::string estado = "TutorialEscenario" + std::to_string(tema);
-        c->State(estado, ClipTutorial(e, tema));
-        c->Transition({"Inicio",
-                       estado,
-                       {{"MostrarTutorial", ConditionMode::If, 0},
-                        {"Escenario", ConditionMode::Equals, static_cast<float>(tema)}}});
+        const std::string recordar = "RecordarEscenario" + std::to_string(tema);
+        const AnimatorCondition delTema{"Escenario", ConditionMode::Equals, static_cast<float>(tema)};
+        c->State(estado, ClipTutorial(e, tema)).State(recordar, ClipRecordatorio(e, tema));
+        c->Transition({"Inicio", estado, {{"MostrarTutorial", ConditionMode::If, 0}, delTema}});
+        c->Transition({"Jugando", recordar, {{"RecordarTutorial", ConditionMode::If, 0}, delTema}});
         c->AfterClip(estado, "Jugando");
+        c->AfterClip(recordar, "Jugando");
     }
     return c;
 }
 
-void PiezasTutorial(Engine& e, GameObject& nivel) {
-    // Sorting orders as the real birds have them: carried in front, nested by place behind the rim.
+void PiezasTutorial(Engine& e, GameObject& nivel, const std::vector<Nidos>& nidos, ContarManager& m) {
+    // The birds flap as the real ones do, in the colours the manager gives them; carried in front,
+    // nested behind the rim in the order of their places.
+    const ControllerPtr aleteo = ControladorPajaro(e, false);
     struct Pieza {
         const char* nombre;
         int orden;
+        bool otroColor;
     };
-    for (const Pieza& p : {Pieza{kPajaroTutorial, PajaroContar::kOrdenAgarrado}, Pieza{kNidoTutorial1, 1 - 80},
-                           Pieza{kNidoTutorial2, 2 - 80}, Pieza{kNidoTutorial3, 3 - 80}})
-        kit::Sprite(e, {.name = p.nombre,
-                        .picture = PajaroImagen(0, kColorTutorial, 1),
-                        .position = {12, 0},
-                        .layer = kJuego,
-                        .order = p.orden,
-                        .parent = &nivel,
-                        .active = false});
-    kit::Sprite(e, {.name = kManoTutorial,
+    const Pieza piezas[] = {
+        {kPajaroTutorial, PajaroContar::kOrdenAgarrado, false},
+        {kPajaroTutorial2, PajaroContar::kOrdenAgarrado, false},
+        {kPajaroOtroColor, PajaroContar::kOrdenAgarrado, true},
+        {kNidoTutorial[0], PajaroContar::OrdenEnNido(1), false},
+        {kNidoTutorial[1], PajaroContar::OrdenEnNido(2), false},
+        {kNidoTutorial[2], PajaroContar::OrdenEnNido(3), false},
+    };
+    for (const Pieza& p : piezas) {
+        GameObject& o = kit::Sprite(e, {.name = p.nombre,
+                                        .picture = PajaroImagen(0, kColorInicial, 1),
+                                        .position = kEntrada,
+                                        .layer = kJuego,
+                                        .order = p.orden,
+                                        .parent = &nivel,
+                                        .active = false});
+        Animator& a = kit::Animate(o, {.controller = aleteo});
+        (p.otroColor ? m.pajaroTutorialOtroColor : m.pajarosTutorial.emplace_back()) = &a;
+    }
+
+    // The hand's frame follows the check button (one per theme) from its place at 16:9.
+    GameObject& marco = kit::Empty(e, {.name = kMarcoMano, .parent = &nivel});
+    auto& seguir = marco.AddComponent<SeguirBorde>();
+    seguir.lugarDibujado = kBotonComprobar.posicion;
+    for (const Nidos& n : nidos)
+        if (n._nido._botonComprobar) seguir.controles.push_back(&n._nido._botonComprobar->transform());
+    kit::Sprite(e, {.name = "TutorialMano",
                     .picture = "hint_finger",
-                    .position = {9, -2},
+                    .position = kFueraMano,
                     .layer = kUi,
                     .order = 20,
-                    .parent = &nivel,
+                    .parent = &marco,
                     .active = false});
     Subir(kit::Sprite(e, EnBorde(kit::SpriteParams{.name = kBienTutorial,
                                                    .picture = "tick",
@@ -704,7 +787,6 @@ void BuildContarScene(Engine& e) {
     GameObject& nivel = kit::Empty(e, {.name = "ContarManager"});
     kit::Animate(nivel, {.controller = ControladorNivel(e)});
     auto& m = nivel.AddComponent<ContarManager>();
-    PiezasTutorial(e, nivel);
 
     m.parametrosTematicaA = ParametrosContar::TematicaA();
     m.parametrosTematicaB = ParametrosContar::TematicaB();
@@ -727,6 +809,7 @@ void BuildContarScene(Engine& e) {
         m.personajes.push_back(madre);
     }
     m._numeroNidos = static_cast<int>(m._nidos.size());
+    PiezasTutorial(e, nivel, m._nidos, m);
 
     BuildLevelShell(e, nivel, {.lives = true});
     m._muestraResultado = BuildResultDisplay(e, kPosResultado).GetComponent<MuestraResultado>();

@@ -104,6 +104,20 @@ TEST_F(BancoSonidosTest, HasEveryClipThePlayerAsksFor) {
         "Gusano",
         // the sticker album's own
         "PaginaAlbum",
+        // the counting game's own
+        "NidoLlegada1",
+        "NidoLlegada2",
+        "NidoLlegada3",
+        "NidoLlegada4",
+        "NidoLlegada5",
+        "NidoLlegada6",
+        "NidoLlegada7",
+        "NidoLlegada8",
+        "NidoLlegada9",
+        "NidoLlegada10",
+        "NidoLlegada11",
+        "NidoLlegada12",
+        "NidoRechazo",
     };
     const std::vector<std::string> names = bank->Nombres();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";

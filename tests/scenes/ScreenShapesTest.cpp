@@ -196,6 +196,21 @@ TEST_P(ScreenShapes, TheCountingGameAndItsPauseWindowShowEveryControlWholeAndApa
     Check(e(), {"pause window", "VentanaPausa", {"BotonContinuar", "BotonSalir"}, {"Panel"}});
 }
 
+// The counting tutorial's hand presses the check button where the screen's edge has put it.
+TEST_P(ScreenShapes, TheCountingTutorialsHandPressesTheCheckButtonWhereItStands) {
+    ASSERT_TRUE(f.Arrancar(5));
+    f.h.Load("Contar");
+    ASSERT_TRUE(f.h.StepUntilScene("Contar", 3));
+    ASSERT_TRUE(f.h.StepUntil([&] { return f.h.Find("TutorialBien") != nullptr; }, 12)) << "the tutorial's check";
+    const rt::GameObject* mano = f.h.Find("TutorialMano");
+    const rt::GameObject* boton = f.h.Find("BotonComprobar");
+    ASSERT_TRUE(mano && boton);
+    const rt::Vec3 punta = mano->transform().position() - rt::Vec3{0.5f, 0.5f, 0};  // the finger's tip
+    const rt::Bounds area = boton->GetComponent<rt::Collider2D>()->bounds();
+    EXPECT_TRUE(punta.x > area.min.x && punta.x < area.max.x && punta.y > area.min.y && punta.y < area.max.y)
+        << "the finger at " << punta.x << ", " << punta.y << "; the button from " << area.min.x << " to " << area.max.x;
+}
+
 TEST_P(ScreenShapes, EveryOtherSceneShowsItsTouchAreasWholeAndApart) {
     ASSERT_TRUE(f.Arrancar(7));
     for (const std::string& scene : e().scenes().names()) {

@@ -32,7 +32,10 @@ constexpr std::array<float, 6> kNivelesVelocidad{3.f, 3.25f, 4.f, 4.5f, 5.f, 7.f
 constexpr int kMaximoEnVuelo = 7;
 constexpr int kMinimoCorrectos = 2;
 constexpr float kAlturaColliderNido = 3.2f;
-constexpr float kNormalizadoSaltoTutorial = 0.88f;  // a skipped tutorial plays only its last part
+constexpr float kNormalizadoSaltoTutorial = 0.88f;      // a skipped tutorial plays only its last part
+constexpr float kNormalizadoSaltoRecordatorio = 0.96f;  // ... and a skipped reminder only its very end
+constexpr const char* kSonidoLlegada = "NidoLlegada";   // + the count, 1 to 12
+constexpr const char* kSonidoRechazo = "NidoRechazo";
 constexpr float kLongitudRayo = 20.f;
 constexpr float kProfundidadToque = 10.f;  // from the camera to the game's plane
 
@@ -42,6 +45,13 @@ void Texto(rt::TextMesh* t, const std::string& texto) {
 
 std::string DosCifras(int n) {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+// A tutorial bird takes the look of a theme and a colour, as the real birds do.
+void PintarPajaroTutorial(rt::Animator* a, int escenario, int color) {
+    if (!a) return;
+    a->SetInteger("escenario", escenario);
+    a->SetInteger("indiceColor", color);
 }
 
 }  // namespace
@@ -73,6 +83,9 @@ void ContarManager::ExponerGanchos() {
     Expose("OcultarNidos", [this] { OcultarNidos(); });
     Expose("PreparacionEscena", [this] { PreparacionEscena(); });
     Expose("Final", [this] { Final(); });
+    Expose("ContarTutorial", [this](const rt::EventArg& arg) { ContarTutorial(arg.integer); });
+    Expose("RechazarTutorial", [this] { RechazarTutorial(); });
+    Expose("ReanudarRonda", [this] { ReanudarRonda(); });
 }
 
 // ---------------------------------------------------------------- creation and start
@@ -113,8 +126,16 @@ void ContarManager::Start() {
             c->transform().SetLocalPosition(p);
         }
 
-        // What the tutorial shows: two birds in the nest and the sample exercise.
-        Texto(_nidosActuales._nido._textoCantidad, "2");
+        // The round's colour, drawn now so that the tutorial shows it: the mother, the count's badge and
+        // the colour sample wear it, the tutorial's birds that go in have it and the one refused has not.
+        colorNido = random().Range(0, 4);
+        PintarColorNido();
+        const int otroColor = (colorNido + random().Range(1, 4)) % 4;
+        for (rt::Animator* a : pajarosTutorial) PintarPajaroTutorial(a, _escenario, colorNido);
+        PintarPajaroTutorial(pajaroTutorialOtroColor, _escenario, otroColor);
+
+        // What the tutorial shows: an empty nest and the sample exercise.
+        Texto(_nidosActuales._nido._textoCantidad, "0");
         Texto(_nidosActuales._nido._textoOperacion, parametros.OperacionEjemplo());
         if (parametros.tipoOperacion == TipoOperacion::conteo) Texto(_nidosActuales._nido._interrogacion, " ");
 
@@ -171,12 +192,26 @@ void ContarManager::Final() {
 }
 
 void ContarManager::SaltarTutorial() {
+    if (_recordando && _animator) {
+        // Skipping the tutorial's return gives the round back at once.
+        const std::string recordar = "RecordarEscenario" + std::to_string(std::clamp(_escenario, 0, 2));
+        _animator->Play(recordar, -1, kNormalizadoSaltoRecordatorio);
+        return;
+    }
     // Once the game has been prepared there is no tutorial left to skip (its end would prepare it twice).
     if (_poolCreado || !_animator) return;
     const char* estado = _escenario == 0   ? "TutorialEscenario0"
                          : _escenario == 1 ? "TutorialEscenario1"
                                            : "TutorialEscenario2";
     _animator->Play(estado, -1, kNormalizadoSaltoTutorial);
+}
+
+void ContarManager::PintarColorNido() {
+    const Nido& nido = _nidosActuales._nido;
+    const auto c = static_cast<size_t>(colorNido);
+    if (nido._fondoCantidad) nido._fondoCantidad->color = _nidosActuales.Colores[c];
+    if (nido._muestraColor) nido._muestraColor->sprite = _nidosActuales.VariantesColor[c];
+    if (nido._madre) nido._madre->color = _nidosActuales.Colores[c];
 }
 
 void ContarManager::PreparacionEscena() {
@@ -188,12 +223,8 @@ void ContarManager::PreparacionEscena() {
     const Nido& nido = _nidosActuales._nido;
 
     Texto(nido._textoCantidad, "0");
-    // One colour for the whole game.
-    colorNido = random().Range(0, 4);
-    const auto c = static_cast<size_t>(colorNido);
-    if (nido._fondoCantidad) nido._fondoCantidad->color = _nidosActuales.Colores[c];
-    if (nido._muestraColor) nido._muestraColor->sprite = _nidosActuales.VariantesColor[c];
-    if (nido._madre) nido._madre->color = _nidosActuales.Colores[c];
+    // One colour for the whole game, the one the tutorial showed.
+    PintarColorNido();
 
     if (pajaro) {
         for (auto& p : _pajaros) {
@@ -233,6 +264,7 @@ void ContarManager::NuevoEjercicio() {
     MostrarNidos();
     if (_numeroEjercicio == 1) SacarPajaro();
     _jugando = true;
+    _inactivo = 0;
 }
 
 void ContarManager::SacarPajaro(bool forzarColorNido) {
@@ -275,12 +307,15 @@ int ContarManager::LlegadaPajaro(int indiceColor, PajaroContar* pajaroLlegado) {
             nido._feedbackNegativo->SetBool("Desaparecer", true);
             nido._feedbackNegativo->SetTrigger("Pop");
         }
+        if (_mm) _mm->PlayEfecto(kSonidoRechazo);
         return -1;
     }
     _pajarosEnJuego = std::max(0, _pajarosEnJuego - 1);
     _pajarosCorrectosEnJuego = std::max(0, _pajarosCorrectosEnJuego - 1);
     _pajarosNido[static_cast<size_t>(_acumulado)] = pajaroLlegado;
     ++_acumulado;
+    _inactivo = 0;
+    SonarLlegada(_acumulado);
     ActualizarIndicador();
     SacarPajaro(_pajarosCorrectosEnJuego <= kMinimoCorrectos);
     return _acumulado;
@@ -299,6 +334,7 @@ rt::Collider2D* ContarManager::GetColliderNido() const {
 
 void ContarManager::SoltarPajaro() {
     if (!_jugando || _acumulado < 1) return;
+    _inactivo = 0;
     --_acumulado;
     if (PajaroContar* p = _pajarosNido[static_cast<size_t>(_acumulado)]) p->Escapar(false);
     _pajarosNido[static_cast<size_t>(_acumulado)] = nullptr;
@@ -320,6 +356,7 @@ void ContarManager::ComprobarNido() {
     if (!_jugando) return;
     const Nido& nido = _nidosActuales._nido;
     if (_acumulado == _resultado) {
+        _inactivo = 0;
         if (!DatosJuego::ComprobarConteoExplicado()) DatosJuego::SetComprobarConteoExplicado(true);
         if (nido._feedbackPositivo) {
             nido._feedbackPositivo->SetBool("Permanente", true);
@@ -335,6 +372,7 @@ void ContarManager::ComprobarNido() {
         return;
     }
     if (nido._feedbackNegativo) nido._feedbackNegativo->SetTrigger("Pop");
+    if (_mm) _mm->PlayError();
     if (_vidas && _vidas->QuitarVida() == 0) PartidaPerdida();
 }
 
@@ -448,6 +486,61 @@ void ContarManager::IrAMenu(const std::string& escena) {
 void ContarManager::Update() {
     if (_estadoPausa || _sinEstado) return;
     ManejarToques();
+    // A bird held is the child at work; play with nothing useful done for a while brings the tutorial back.
+    if (!_jugando || PajaroArrastrado()) return;
+    _inactivo += time().deltaTime();
+    if (_inactivo >= kEsperaRecordatorio) RecordarTutorial();
+}
+
+// ---------------------------------------------------------------- the tutorial again
+
+void ContarManager::RecordarTutorial() {
+    if (!_animator) return;
+    _jugando = false;
+    _recordando = true;
+    _inactivo = 0;
+    // The round waits as the child left it: its birds are put aside and its nest closed, and the
+    // tutorial's empty nest shows the sample exercise.
+    const Nido& nido = _nidosActuales._nido;
+    MostrarAnidados(false);
+    Texto(nido._textoCantidad, "0");
+    Texto(nido._textoOperacion, parametros.OperacionEjemplo());
+    if (nido._colliderNido) nido._colliderNido->SetEnabled(false);
+    if (nido._botonComprobar) nido._botonComprobar->SetBool("Loop", false);
+    if (nido._spriteDedo) nido._spriteDedo->SetEnabled(false);
+    _animator->SetTrigger("RecordarTutorial");
+}
+
+void ContarManager::ReanudarRonda() {
+    if (!_recordando) return;
+    _recordando = false;
+    const Nido& nido = _nidosActuales._nido;
+    MostrarAnidados(true);
+    Texto(nido._textoOperacion, _operacion);
+    if (nido._colliderNido) nido._colliderNido->SetEnabled(true);
+    ActualizarIndicador();
+    _inactivo = 0;
+    _jugando = true;
+}
+
+void ContarManager::MostrarAnidados(bool visibles) {
+    for (int i = 0; i < _acumulado; ++i)
+        if (PajaroContar* p = _pajarosNido[static_cast<size_t>(i)]) p->gameObject().SetActive(visibles);
+}
+
+void ContarManager::ContarTutorial(int cuenta) {
+    Texto(_nidosActuales._nido._textoCantidad, std::to_string(cuenta));
+    SonarLlegada(cuenta);
+}
+
+void ContarManager::RechazarTutorial() {
+    if (rt::Animator* cruz = _nidosActuales._nido._feedbackNegativo) cruz->SetTrigger("Pop");
+    if (_mm) _mm->PlayEfecto(kSonidoRechazo);
+}
+
+void ContarManager::SonarLlegada(int cuenta) {
+    // Each bird in sounds one step higher than the one before it: the count can be heard.
+    if (_mm) _mm->PlayEfecto(kSonidoLlegada + std::to_string(std::clamp(cuenta, 1, kCapacidadNido)));
 }
 
 void ContarManager::ManejarToques() {
@@ -485,6 +578,8 @@ void ContarManager::ComprobarToque(rt::Vec2 pantalla, int dedo) {
         _pajaroArrastrado = golpe.collider->gameObject().GetComponentInParent<PajaroContar>();
         const rt::Vec3 mundo = cam->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadToque});
         _dedoActual = _pajaroArrastrado && _pajaroArrastrado->Agarrar(mundo) ? dedo : -1;
+        // A child who takes a bird while the tutorial is back wants to play: the round comes back.
+        if (_dedoActual >= 0 && _recordando) SaltarTutorial();
     }
     if (_dedoActual >= 0) return;
     if (rt::RaycastHit2D golpe = fisica.Raycast(origen, direccion, kLongitudRayo, _mascaraBotonesNidos)) {

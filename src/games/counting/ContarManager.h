@@ -6,8 +6,12 @@
 // wrong one costs a life (none at the youngest level). After the last exercise the game is won.
 //
 // The tutorial and the end panels are animations of the level animator (on this object); they call the
-// timeline hooks ComprobarTutorial, ActualizarContadorTutorial, AnimarMamasPajaro, PlaySilbato,
-// PlayWhoses, MostrarNidos, OcultarNidos, PreparacionEscena and Final.
+// timeline hooks ComprobarTutorial, ActualizarContadorTutorial, ContarTutorial, RechazarTutorial,
+// AnimarMamasPajaro, PlaySilbato, PlayWhoses, MostrarNidos, OcultarNidos, PreparacionEscena, ReanudarRonda
+// and Final. The round's colour is drawn as the scene starts, so the tutorial shows the round's own rule
+// (birds of the mother's colour go in, another colour is refused); it comes back ("RecordarTutorial")
+// whenever the child has done nothing useful for kEsperaRecordatorio seconds of play, with the round's
+// nested birds put aside meanwhile.
 
 #include <array>
 #include <string>
@@ -44,6 +48,9 @@ class ContarManager : public LevelManager {
     static constexpr int kCapacidadNido = 12;       // the nest's 4 x 3 places
     static constexpr int kMaxSorteos = 1000;        // draws tried for an answer unlike the previous one
     static constexpr float kEsperaVictoria = 1.5f;  // from the last right check to the win
+    // Play with nothing useful done (a bird into the nest or sent out of it, a right check) for this long
+    // brings the tutorial back.
+    static constexpr float kEsperaRecordatorio = 10.f;
 
     ContarManager();
     ~ContarManager() override;
@@ -60,10 +67,12 @@ class ContarManager : public LevelManager {
     AparicionNidos* _aparicionNidos = nullptr;
     int _numeroNidos = 1;  // nest sets handled by the scene preparation
     MuestraResultado* _muestraResultado = nullptr;
-    std::vector<rt::SpriteRef> Fondos;        // one sky per theme index
-    std::vector<rt::GameObject*> personajes;  // one mother character per theme index
-    int _mascaraPajaros = 0;                  // layers of the birds, for the touch test
-    int _mascaraBotonesNidos = 0;             // layers of the nest buttons, for the touch test
+    std::vector<rt::SpriteRef> Fondos;                // one sky per theme index
+    std::vector<rt::GameObject*> personajes;          // one mother character per theme index
+    int _mascaraPajaros = 0;                          // layers of the birds, for the touch test
+    int _mascaraBotonesNidos = 0;                     // layers of the nest buttons, for the touch test
+    std::vector<rt::Animator*> pajarosTutorial;       // the tutorial's birds that go in: the round's colour
+    rt::Animator* pajaroTutorialOtroColor = nullptr;  // the one it shows refused: another colour
 
     // ---- asked by the birds
     // A bird reached the nest: its place (1 to 12), 0 when the nest is full, -1 for another colour.
@@ -86,6 +95,9 @@ class ContarManager : public LevelManager {
     void OcultarNidos();
     void PreparacionEscena();
     void Final();
+    void ContarTutorial(int cuenta);  // a tutorial bird landed: the count and its landing sound
+    void RechazarTutorial();          // a tutorial bird of another colour refused
+    void ReanudarRonda();             // the reminder is over: the round as the child left it
 
     // ---- LevelManager
     void PartidaTerminada() override;
@@ -109,6 +121,8 @@ class ContarManager : public LevelManager {
     const Nidos& NidosActuales() const { return _nidosActuales; }
     const std::array<PajaroContar*, kNumPajarosBuffer>& Pajaros() const { return _pajaros; }
     PajaroContar* PajaroArrastrado() const { return _dedoActual >= 0 ? _pajaroArrastrado : nullptr; }
+    bool Recordando() const { return _recordando; }  // the tutorial is back, the round waits
+    float Inactivo() const { return _inactivo; }     // seconds of play since the last useful action
     static const std::array<float, 6>& NivelesVelocidad();
 
     void Awake() override;
@@ -126,6 +140,10 @@ class ContarManager : public LevelManager {
     void ComprobarToque(rt::Vec2 pantalla, int dedo);
     void ManejarToques();
     void ExponerGanchos();
+    void RecordarTutorial();
+    void PintarColorNido();
+    void MostrarAnidados(bool visibles);
+    void SonarLlegada(int cuenta);
 
     AjusteParametrosSO parametros{};
     int _numeroEjercicio = 0;
@@ -158,6 +176,8 @@ class ContarManager : public LevelManager {
     std::string _escena = "Menu";
     bool _sinEstado = false;  // no game state: the scene hands over to "company"
     bool _poolCreado = false;
+    bool _recordando = false;
+    float _inactivo = 0;
 
     static inline ContarManager* _instance = nullptr;
 };

@@ -44,16 +44,19 @@ void PajaroContar::ColocacionInicial(int escenario) {
     if (escenario >= 0) {
         _escenario = escenario;
         if (_anim) _anim->SetInteger("escenario", escenario);
+        _escalaVuelo = std::fabs(transform().localScale().x);  // theme 0 keeps the template's size
         if (escenario == 1) {
             _cabeceoMin = 2.f;
             _cabeceoMax = 3.f;
-            transform().SetLocalScale({0.23f, 0.23f, 0.23f});
+            _escalaVuelo = 0.23f;
         } else if (escenario == 2) {
             _cabeceoMin = 2.f;
             _cabeceoMax = 5.f;
-            transform().SetLocalScale({0.35f, 0.35f, 0.35f});
+            _escalaVuelo = 0.35f;
         }
     }
+    // A bird that sat in the nest (drawn smaller there) flies at its own size again.
+    transform().SetLocalScale({_escalaVuelo, _escalaVuelo, _escalaVuelo});
     _anidando = false;
     _estado = EstadoPajaro::inactivo;
     // Nothing can reach a bird waiting off screen; the whole idle pool overlapping there would only
@@ -126,29 +129,59 @@ void PajaroContar::Escapar(bool /*desdeNido*/) {
     _estado = EstadoPajaro::escapando;
 }
 
+namespace {
+
+// The nest's places by theme: two rows of six, from the nest's area. The first row sits in front, low in
+// the nest; the second sits behind it, raised and half a place aside, so every bird shows its head
+// and a child can count them one by one.
+struct FilasNido {
+    float yDelante, yDetras;  // row heights from the nest's area
+    float pico[2];            // the hop's peak from the nest's area (x, y)
+    float giro;               // the end tilt is drawn within plus or minus this
+};
+constexpr FilasNido kFilasNido[3] = {
+    {-1.15f, -0.65f, {0, 2}, 8.f},   // the twig nest
+    {-1.15f, -0.65f, {4, 1}, 0.f},   // the wagon
+    {-1.15f, -0.65f, {2, 2}, 10.f},  // the basket (and any other theme)
+};
+// Places a bird's width apart; the rows lie a little right of the nest's middle, clear of the mother,
+// who comes in over the nest's left end on narrow screens.
+constexpr float kPasoNido = 0.84f;
+constexpr float kCentroFilas = 0.35f;
+
+const FilasNido& Filas(int escenario) {
+    return kFilasNido[static_cast<size_t>(std::clamp(escenario, 0, 2))];
+}
+
+}  // namespace
+
+Vec3 PajaroContar::LugarEnNido(int escenario, int orden) {
+    const int fila = (orden - 1) / kPorFila, columna = (orden - 1) % kPorFila;
+    const FilasNido& f = Filas(escenario);
+    const float medio = 0.5f * static_cast<float>(kPorFila - 1);
+    const float x =
+        kCentroFilas + (static_cast<float>(columna) - medio) * kPasoNido + (fila == 0 ? -0.25f : 0.25f) * kPasoNido;
+    return {x, fila == 0 ? f.yDelante : f.yDetras, 0};
+}
+
+int PajaroContar::OrdenEnNido(int orden) {
+    // The row behind is drawn behind the row in front; within a row, left to right.
+    const int fila = (orden - 1) / kPorFila, columna = (orden - 1) % kPorFila;
+    return (fila == 0 ? -60 : -80) + columna;
+}
+
 void PajaroContar::Anidar(int orden, Vec3 posNido) {
     _estado = EstadoPajaro::anidado;
     _progresoEfecto = 0;
     _anidando = true;
     _origenAnidado = transform().position();
-    _ordenAnidado = orden - 80;
+    _ordenAnidado = OrdenEnNido(orden);
     _anguloInicialAnidado = _rot.z;
-    const float c = static_cast<float>((orden - 1) % 4 + 1);
-    const float r = static_cast<float>((orden - 1) / 4);
-    rt::Random& azar = random();
-    if (_escenario == 0) {
-        _anguloFinalAnidado = azar.Range(-15.f, 15.f);
-        _picoAnidado = posNido + Vec3{0, 2, 0};
-        _destinoAnidado = posNido + Vec3{0.8f * c - 1.f, 0.7f * r - 1.4f, 0};
-    } else if (_escenario == 1) {
-        _anguloFinalAnidado = 0;
-        _picoAnidado = posNido + Vec3{4, 1, 0};
-        _destinoAnidado = posNido + Vec3{1.1f * c - 1.f, 0.3f - 0.7f * r, 0};
-    } else {
-        _anguloFinalAnidado = 360.f + azar.Range(-25.f, 25.f);
-        _picoAnidado = posNido + Vec3{2, 2, 0};
-        _destinoAnidado = posNido + Vec3{0.7f * c - 1.2f, 0.7f * r - 1.4f, 0};
-    }
+    const FilasNido& f = Filas(_escenario);
+    const float giro = random().Range(-f.giro, f.giro);
+    _anguloFinalAnidado = _escenario == 0 || _escenario == 1 ? giro : 360.f + giro;
+    _picoAnidado = posNido + Vec3{f.pico[0], f.pico[1], 0};
+    _destinoAnidado = posNido + LugarEnNido(_escenario, orden);
     if ((_escenario == 0 || _escenario == 1) && transform().position().x < _picoAnidado.x) Girar(-1.f);
 }
 
@@ -213,6 +246,7 @@ void PajaroContar::Saltar(float dt) {
     _progresoEfecto += kVelocidadAnidacion * dt;
     _rot.z = rt::Lerp(_anguloInicialAnidado, _anguloFinalAnidado, _progresoEfecto);
     AplicarRotacion();
+    Escalar(_escalaVuelo * rt::Lerp(1.f, kEscalaAnidado, std::min(_progresoEfecto, 1.f)));
     if (_progresoEfecto > 0.99f) {
         Girar(_escenario == 0 ? -1.f : 1.f);
         _anidando = false;
@@ -232,6 +266,8 @@ void PajaroContar::Saltar(float dt) {
 void PajaroContar::Alejarse(float dt) {
     _pos = transform().localPosition() + Vec3{-7.f, 7.f, 0} * dt;
     AplicarPosicion();
+    // A bird leaving the nest grows back to its flying size within a third of a second.
+    Escalar(rt::MoveTowards(std::fabs(transform().localScale().x), _escalaVuelo, 3.f * _escalaVuelo * dt));
     if (_escenario == 2)
         _rot.z += 400.f * dt;
     else
@@ -246,6 +282,11 @@ void PajaroContar::AplicarPosicion() {
 
 void PajaroContar::AplicarRotacion() {
     transform().SetLocalEulerAngles(_rot);
+}
+
+void PajaroContar::Escalar(float escala) {
+    const Vec3 s = transform().localScale();
+    transform().SetLocalScale({s.x < 0 ? -escala : escala, escala, escala});
 }
 
 void PajaroContar::AplicarOrden(int orden) {

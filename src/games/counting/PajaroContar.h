@@ -3,7 +3,8 @@
 // waits off screen on the right; launched, it flies back and forth across the sky in two lanes with a
 // wavy path and a bobbing tilt. A child can grab and drag it, flick it up to send it away or down to
 // dive towards the nest, or drop it on the nest. A nested bird hops along an arc into its place in the
-// nest's 4 x 3 grid; a bird sent away leaves at the top left and becomes idle again.
+// nest, two rows of six side by side, drawn a little smaller there so each one can be counted; a bird
+// sent away leaves at the top left and becomes idle again.
 
 #include <array>
 #include <string>
@@ -32,6 +33,13 @@ class PajaroContar : public rt::Component {
     static constexpr int kCarrilNido = 3;               // the lane of a bird diving to the nest
     static constexpr int kOrdenVuelo = 4;               // sorting order of a released bird
     static constexpr int kOrdenAgarrado = 5;            // sorting order of a held bird
+    static constexpr int kPorFila = 6;                  // nest places in a row
+    static constexpr float kEscalaAnidado = 0.62f;      // a nested bird's size, of its flying size
+
+    // Where nest place `orden` (1 to 12) of a theme's nest is, from the nest's area, and the sorting
+    // order a bird sitting there takes (behind the nest's front, the back row behind the front row).
+    static rt::Vec3 LugarEnNido(int escenario, int orden);
+    static int OrdenEnNido(int orden);
 
     // Faces the sprite's own way (+1, left) or the mirror of it (-1, right).
     void Girar(float direccion = 1.f);
@@ -77,6 +85,7 @@ class PajaroContar : public rt::Component {
     void AplicarPosicion();
     void AplicarRotacion();
     void AplicarOrden(int orden);
+    void Escalar(float escala);  // keeps the way it faces
     rt::Vec3 PosicionPadre() const;
 
     std::array<std::string, 4> _coloresPajaro{"negro", "azul", "rojo", "verde"};
@@ -93,6 +102,7 @@ class PajaroContar : public rt::Component {
     float _amplitud = 0, _frecuencia = 0, _offset = 0;
     float _frecuenciaA = 0, _offsetA = 0, _amplitudA = 0;
     float _cabeceoMin = 4.f, _cabeceoMax = 8.f;
+    float _escalaVuelo = 1.f;  // the theme's size in flight
     int _indexColor = -1;
     rt::Vec3 _offsetArrastre{};
     float _anchuraCarril = 2.2f;

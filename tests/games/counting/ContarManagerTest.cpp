@@ -24,6 +24,7 @@
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/InputEvent.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
@@ -164,16 +165,41 @@ TEST_F(ContarTest, TheTutorialShowsTheSampleExerciseAndEndsInTheGameOrIsSkippedT
     for (int nivel : {0, 1}) {
         Abrir(nivel, -1, false);
         h->StepSeconds(0.5f);
-        EXPECT_EQ(Cuenta(), "2");
+        EXPECT_EQ(Cuenta(), "0") << "the tutorial starts from an empty nest";
         EXPECT_EQ(N()._textoOperacion->text(), m->Parametros().OperacionEjemplo());
         EXPECT_EQ(N()._interrogacion->text(), nivel == 0 ? " " : "?");  // counting asks no question
-        EXPECT_NE(h->Find("TutorialPajaro"), nullptr);
         EXPECT_FALSE(m->Jugando());
+        // The round's own rule: the mother and the birds that go in wear the round's colour, and the
+        // bird the nest refuses another one.
+        const rt::Color colorRonda = m->NidosActuales().Colores[static_cast<size_t>(m->ColorNido())];
+        EXPECT_EQ(N()._madre->color, colorRonda);
+        EXPECT_EQ(N()._fondoCantidad->color, colorRonda);
+        ASSERT_EQ(m->pajarosTutorial.size(), 5u);
+        for (Animator* a : m->pajarosTutorial) {
+            EXPECT_EQ(a->GetInteger("indiceColor"), m->ColorNido());
+            EXPECT_EQ(a->GetInteger("escenario"), m->Escenario());
+        }
+        EXPECT_NE(m->pajaroTutorialOtroColor->GetInteger("indiceColor"), m->ColorNido());
+        ASSERT_TRUE(h->StepUntil([&] { return h->Find("TutorialPajaro") != nullptr; }, 1));
         if (nivel == 0) {
-            // Watched to the end, the tutorial counts to 3 and hands over to the game by itself.
-            ASSERT_TRUE(h->StepUntil([&] { return Cuenta() == "3"; }, 5));
-            ASSERT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 5));
-            EXPECT_TRUE(Sono("Silbato"));
+            // Watched to the end: one bird in, one of another colour refused with the cross, two more
+            // in (each landing a step higher), the check, and the game by itself.
+            std::vector<std::string> visto;
+            std::string cuenta;
+            bool cruz = false;
+            ASSERT_TRUE(h->StepUntil(
+                [&] {
+                    if (Cuenta() != cuenta) visto.push_back(cuenta = Cuenta());
+                    const bool ahora = N()._feedbackNegativo->currentState() == "Pop";
+                    if (ahora && !cruz) visto.push_back("x");
+                    cruz = ahora;
+                    return m->Jugando();
+                },
+                16));
+            EXPECT_EQ(visto, (std::vector<std::string>{"0", "1", "x", "2", "3", "0"}));
+            for (const char* sonido :
+                 {"NidoLlegada1", "NidoRechazo", "NidoLlegada2", "NidoLlegada3", "Acierto", "Silbato"})
+                EXPECT_TRUE(Sono(sonido)) << sonido;
         } else {
             ASSERT_TRUE(h->Tap("SaltarTutorial"));
             ASSERT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 1));
@@ -194,6 +220,78 @@ TEST_F(ContarTest, TheTutorialShowsTheSampleExerciseAndEndsInTheGameOrIsSkippedT
         h->StepSeconds(1.f);
         EXPECT_EQ(h->engine().FindObjectsOfType<PajaroContar>(true).size(), 50u);
         EXPECT_EQ(m->NumeroEjercicio(), 1);
+    }
+}
+
+// Ten seconds of play with nothing useful done bring the tutorial back; a bird put into the nest or sent
+// out of it, or a right check, is useful, a refused bird or a wrong check is not.
+TEST_F(ContarTest, TheTutorialComesBackAfterTenSecondsWithNothingUsefulDone) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(ContarManager&)> hacer;
+        bool util;
+    };
+    const Caso casos[] = {
+        {"nothing at all", [](ContarManager&) {}, false},
+        {"a bird into the nest", [](ContarManager& m) { m.LlegadaPajaro(m.ColorNido(), nullptr); }, true},
+        {"the last bird sent away", [](ContarManager& m) { m.SoltarPajaro(); }, true},
+        {"a bird of another colour refused",
+         [](ContarManager& m) { m.LlegadaPajaro((m.ColorNido() + 1) % 4, nullptr); }, false},
+        {"a wrong check", [](ContarManager& m) { m.ComprobarNido(); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Abrir(0);
+        Anidar(1);
+        h->StepSeconds(6.f);
+        EXPECT_FALSE(m->Recordando());
+        c.hacer(*m);
+        h->StepSeconds(4.5f);
+        EXPECT_EQ(m->Recordando(), !c.util);
+        EXPECT_EQ(m->Jugando(), c.util);
+    }
+}
+
+// While the tutorial is back the round waits as the child left it, and comes back so: at the
+// tutorial's end, at once through the skip button, or when the child takes a bird.
+TEST_F(ContarTest, TheTutorialsReturnPutsTheRoundAsideAndGivesItBackAsItWas) {
+    for (const char* fin : {"watched", "skipped", "a bird taken"}) {
+        SCOPED_TRACE(fin);
+        Abrir(1);
+        const std::vector<PajaroContar*> dentro = Anidar(2);
+        ASSERT_EQ(dentro.size(), 2u);
+        const std::string operacion = m->Operacion();
+        ASSERT_TRUE(h->StepUntil([&] { return m->Recordando(); }, 11));
+        h->Step();
+        EXPECT_EQ(m->gameObject().GetComponent<Animator>()->currentState(),
+                  "RecordarEscenario" + std::to_string(m->Escenario()));
+        EXPECT_EQ(Cuenta(), "0");
+        EXPECT_EQ(N()._textoOperacion->text(), m->Parametros().OperacionEjemplo());
+        for (PajaroContar* p : dentro) EXPECT_FALSE(p->gameObject().activeSelf()) << "the round's birds wait aside";
+        EXPECT_FALSE(m->GetColliderNido()->enabled());
+        EXPECT_EQ(m->Acumulado(), 2);
+        EXPECT_EQ(VidasRestantes(), 3);
+        h->StepSeconds(1.5f);
+        if (std::string(fin) == "skipped") {
+            ASSERT_TRUE(h->Tap("SaltarTutorial"));
+            EXPECT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 0.5f));
+        } else if (std::string(fin) == "a bird taken") {
+            PajaroContar* p = PajaroParaCoger();
+            ASSERT_NE(p, nullptr);
+            h->engine().input().Inject({InputEvent::Type::FingerDown, 3, h->WorldToScreen(p->transform().position())});
+            EXPECT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 0.5f));
+            EXPECT_EQ(m->PajaroArrastrado(), p);
+        } else {
+            EXPECT_TRUE(h->StepUntil([&] { return m->Jugando(); }, 12));
+        }
+        EXPECT_FALSE(m->Recordando());
+        EXPECT_EQ(Cuenta(), "2");
+        EXPECT_EQ(N()._textoOperacion->text(), operacion);
+        for (PajaroContar* p : dentro) {
+            EXPECT_TRUE(p->gameObject().activeSelf());
+            EXPECT_EQ(p->Estado(), EstadoPajaro::anidado);
+        }
+        EXPECT_TRUE(m->GetColliderNido()->enabled());
     }
 }
 
@@ -310,10 +408,10 @@ TEST_F(ContarTest, TheSendAwayButtonSendsTheLastNestedBirdAndDoesNothingOnAnEmpt
     for (PajaroContar* p : m->Pajaros())
         if (p->Estado() == EstadoPajaro::anidado) anidados.push_back(p);
     ASSERT_EQ(anidados.size(), 2u);
-    const int volando = m->PajarosEnJuego();
     ASSERT_TRUE(h->Tap("BotonSoltar"));
     EXPECT_EQ(Cuenta(), "1");
-    EXPECT_EQ(m->PajarosEnJuego(), volando);  // a nested bird was no longer counted as flying
+    // A nested bird was no longer counted as flying, and leaving does not make it one.
+    EXPECT_EQ(m->PajarosEnJuego(), static_cast<int>(Volando().size()));
     int enNido = 0, saliendo = 0;
     for (PajaroContar* p : anidados) {
         enNido += p->Estado() == EstadoPajaro::anidado;
@@ -398,7 +496,19 @@ TEST_F(ContarTest, TheEndPanelShowsWholeMinutesAndTwoDigitSeconds) {
     Abrir(0);
     for (int ejercicio = 1; ejercicio <= 3; ++ejercicio) {
         ASSERT_TRUE(h->StepUntil([&] { return m->Jugando() && m->NumeroEjercicio() == ejercicio; }, 5));
-        if (ejercicio == 3) h->StepUntil([&] { return h->engine().time().time() - m->TiempoInicial() > 64.f; }, 70);
+        if (ejercicio == 3) {
+            // A long game: the child keeps playing (a bird in and out now and then), so the tutorial stays away.
+            int cuadro = 0;
+            h->StepUntil(
+                [&] {
+                    if (++cuadro % 300 == 0) {
+                        m->LlegadaPajaro(m->ColorNido(), nullptr);
+                        m->SoltarPajaro();
+                    }
+                    return h->engine().time().time() - m->TiempoInicial() > 64.f;
+                },
+                70);
+        }
         LlenarHastaResultado();
         m->ComprobarNido();
     }

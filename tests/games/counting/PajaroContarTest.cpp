@@ -149,42 +149,75 @@ TEST_F(PajaroContarTest, ADivingBirdWithoutANestHoversAtTheMiddleThreeLanesDown)
     EXPECT_GT(Mira(), 0);  // at x = 0 it faces its own way
 }
 
-TEST_F(PajaroContarTest, ANestedBirdHopsOverThePeakIntoItsPlaceOfTheFourByThreeGrid) {
+// The nest's places are laid out so a child can count the birds one by one: six side by side in front,
+// six more behind them raised and set half a place aside, none hiding another, all inside the nest.
+TEST_F(PajaroContarTest, NestPlacesAreTwoRowsOfSixSideBySideInsideTheNest) {
+    // The birds' pictures are 1.6 units wide at their flying size, a fifth of it the space round the bird.
+    constexpr float kAnchoPajaro = 1.6f;
+    const float ancho = kAnchoPajaro * PajaroContar::kEscalaAnidado;
+    for (int tema = 0; tema < 3; ++tema) {
+        SCOPED_TRACE("theme " + std::to_string(tema));
+        for (int orden = 1; orden <= 12; ++orden) {
+            const Vec3 l = PajaroContar::LugarEnNido(tema, orden);
+            EXPECT_LE(std::fabs(l.x) + ancho / 2, 3.4f) << "place " << orden << " inside the nest";
+            if (orden % 6 == 1) continue;  // the first of its row
+            const Vec3 antes = PajaroContar::LugarEnNido(tema, orden - 1);
+            EXPECT_FLOAT_EQ(l.y, antes.y) << "place " << orden << " in its row";
+            EXPECT_GE(l.x - antes.x, 0.8f * ancho) << "place " << orden << " beside the one before";
+            EXPECT_GT(PajaroContar::OrdenEnNido(orden), PajaroContar::OrdenEnNido(orden - 1));
+        }
+        for (int orden = 1; orden <= 6; ++orden) {
+            const Vec3 delante = PajaroContar::LugarEnNido(tema, orden),
+                       detras = PajaroContar::LugarEnNido(tema, orden + 6);
+            EXPECT_GE(detras.y - delante.y, 0.4f) << "the row behind shows its heads";
+            EXPECT_NEAR(std::fabs(detras.x - delante.x),
+                        0.5f * (PajaroContar::LugarEnNido(tema, 2).x - PajaroContar::LugarEnNido(tema, 1).x), 1e-4f)
+                << "half a place aside";
+            EXPECT_LT(PajaroContar::OrdenEnNido(orden + 6), PajaroContar::OrdenEnNido(1)) << "drawn behind";
+        }
+    }
+}
+
+TEST_F(PajaroContarTest, ANestedBirdHopsOverThePeakIntoItsPlaceSmallerAndFliesOffAtItsSize) {
     const Vec3 nido{1.f, -2.f, 0};
     struct Caso {
         int tema, orden;
-        Vec3 destino, pico;
+        Vec3 pico;
     };
-    for (const Caso& c : {Caso{0, 1, {-0.2f, -1.4f, 0}, {0, 2, 0}}, Caso{0, 5, {-0.2f, -0.7f, 0}, {0, 2, 0}},
-                          Caso{0, 12, {2.2f, 0, 0}, {0, 2, 0}}, Caso{1, 5, {0.1f, -0.4f, 0}, {4, 1, 0}},
-                          Caso{1, 12, {3.4f, -1.1f, 0}, {4, 1, 0}}, Caso{2, 5, {-0.5f, -0.7f, 0}, {2, 2, 0}},
-                          Caso{2, 12, {1.6f, 0, 0}, {2, 2, 0}}}) {
+    p->transform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    for (const Caso& c : {Caso{0, 1, {0, 2, 0}}, Caso{0, 12, {0, 2, 0}}, Caso{1, 5, {4, 1, 0}}, Caso{1, 12, {4, 1, 0}},
+                          Caso{2, 7, {2, 2, 0}}}) {
+        SCOPED_TRACE("theme " + std::to_string(c.tema) + " place " + std::to_string(c.orden));
         Lanzar(c.tema);
+        const float tamano = p->transform().localScale().y;
         h.StepSeconds(0.5f);
         p->Anidar(c.orden, nido);
         h.Step(12);  // half the hop: at the peak
         const Vec3 enPico = p->transform().position();
-        EXPECT_NEAR(enPico.x, nido.x + c.pico.x, 0.05f) << "theme " << c.tema << " place " << c.orden;
+        EXPECT_NEAR(enPico.x, nido.x + c.pico.x, 0.05f);
         EXPECT_NEAR(enPico.y, nido.y + c.pico.y, 0.05f);
         h.StepSeconds(0.3f);
-        const Vec3 fin = p->transform().position();
-        EXPECT_NEAR(fin.x, nido.x + c.destino.x, 1e-4f) << "theme " << c.tema << " place " << c.orden;
-        EXPECT_NEAR(fin.y, nido.y + c.destino.y, 1e-4f);
+        const Vec3 fin = p->transform().position(), lugar = nido + PajaroContar::LugarEnNido(c.tema, c.orden);
+        EXPECT_NEAR(fin.x, lugar.x, 1e-4f);
+        EXPECT_NEAR(fin.y, lugar.y, 1e-4f);
         EXPECT_FALSE(p->Anidando());
         EXPECT_EQ(p->Estado(), EstadoPajaro::anidado);
-        EXPECT_EQ(sr->sortingOrder, c.orden - 80);
+        EXPECT_EQ(sr->sortingOrder, PajaroContar::OrdenEnNido(c.orden));
+        EXPECT_NEAR(p->transform().localScale().y, tamano * PajaroContar::kEscalaAnidado, 1e-4f);
         const float giro = p->transform().localEulerAngles().z;
         if (c.tema == 1) {
             EXPECT_FLOAT_EQ(giro, 0);
         }
         if (c.tema == 2) {
-            EXPECT_NEAR(giro, 360.f, 25.f);  // a full turn, give or take
+            EXPECT_NEAR(giro, 360.f, 10.f);  // a full turn, give or take
         }
         if (c.tema == 0) {
-            EXPECT_LE(std::fabs(giro), 15.f);
+            EXPECT_LE(std::fabs(giro), 8.f);  // a tidy row
         }
         EXPECT_EQ(Mira() < 0, c.tema == 0);  // only the first theme's birds sit facing right
         p->Escapar(true);
+        h.StepSeconds(0.4f);
+        EXPECT_NEAR(p->transform().localScale().y, tamano, 1e-4f) << "flying off at its size again";
         p->ColocacionInicial(-1);
     }
 }
