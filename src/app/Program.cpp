@@ -157,13 +157,160 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
     return true;
 }
 
+namespace {
+
+// One run of the game, from its first frame to its end: what the frame loop needs between frames. A
+// browser returns to the page after every frame, so the loop's state lives here rather than on the
+// stack of RunProgram.
+class ProgramRun {
+  public:
+    ProgramRun(ProgramOptions options, ScriptParse script, std::unique_ptr<Engine> engine, DataDirectoryLock running,
+               std::chrono::steady_clock::time_point started)
+        : o_(std::move(options)),
+          engine_(std::move(engine)),
+          running_(std::move(running)),
+          hasScript_(!script.commands.empty() || !o_.script.empty()),
+          runner_(std::move(script.commands)),
+          headless_(o_.headless),
+          limit_(o_.seconds > 0 ? o_.seconds : (headless_ && !hasScript_ ? 30.f : -1.f)),
+          timing_(std::getenv("TIKO_TIMING") != nullptr),
+          started_(started),
+          last_(engine_->platform().system->Seconds()),
+          loopStart_(last_) {}
+
+    // One frame: events, the script, the step and the drawing; false once the run is over.
+    bool Frame();
+    // Writes the last screenshot and the dump; the run's exit code.
+    int Finish();
+    int exitCode() const { return exitCode_; }
+
+  private:
+    double Since() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+    }
+
+    ProgramOptions o_;
+    std::unique_ptr<Engine> engine_;
+    DataDirectoryLock running_;  // held for as long as the game runs
+    bool hasScript_;
+    ScriptRunner runner_;
+    bool headless_;
+    float limit_;
+    // TIKO_TIMING=1 prints how long the start took, for measuring (never used by the game itself).
+    bool timing_;
+    std::chrono::steady_clock::time_point started_;
+    double last_;
+    double loopStart_;
+    FramePacer pacer_;
+    int exitCode_ = 0;
+    int shotCount_ = 0;
+    std::vector<InputEvent> events_, input_;
+};
+
+bool ProgramRun::Frame() {
+    Engine& engine = *engine_;
+    SystemPort& system = *engine.platform().system;
+    events_.clear();
+    input_.clear();
+    system.PollEvents(events_);
+    bool quit = false;
+    for (const InputEvent& e : events_) {
+        using T = InputEvent::Type;
+        switch (e.type) {
+            case T::Quit:
+                quit = true;
+                break;
+            case T::ToggleFullscreen:
+                system.SetFullscreen(!system.fullscreen());
+                break;
+            case T::Resized:
+                engine.OnScreenResized();
+                break;
+            case T::FocusLost:
+                engine.NotifyFocus(false);
+                break;
+            case T::FocusGained:
+                engine.NotifyFocus(true);
+                break;
+            case T::Screenshot: {
+                const std::string path =
+                    engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount_) + ".png";
+                if (engine.SaveScreenshot(path)) Log("Screenshot saved to " + path);
+                break;
+            }
+            default:
+                input_.push_back(e);
+        }
+    }
+    if (quit) return false;
+    if (DataDirectoryLock::ComeForwardRequested()) system.BringToFront();
+    engine.PushDeviceEvents(input_);
+    if (hasScript_) {
+        const ScriptRunner::Status s = runner_.Tick(engine);
+        if (s == ScriptRunner::Status::Failed) {
+            std::fprintf(stderr, "tiko: %s\n", runner_.failure().c_str());
+            exitCode_ = 1;
+            return false;
+        }
+        if (s != ScriptRunner::Status::Running) return false;
+    }
+    float dt = 1.f / 60.f;
+    if (!headless_ && !hasScript_) {
+        const double now = system.Seconds();
+        dt = static_cast<float>(now - last_);
+        last_ = now;
+    }
+    engine.Step(dt);
+    if (engine.application().quitRequested()) return false;
+    if (limit_ > 0 && engine.time().unscaledTime() >= limit_) return false;
+    if (!headless_) {
+        engine.Render();
+        engine.platform().render->EndFrame();
+        if (timing_ && engine.time().frameCount() == 1)
+            std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", Since());
+        // A script's frames are 1/60 s of game time each, so it plays at that rate and in real time;
+        // free play keeps pace with the display.
+        const double rate = hasScript_ ? 60.0 : system.RefreshRate();
+        system.Sleep(pacer_.Next(system.Seconds(), 1.0 / rate));
+    } else if (timing_ && engine.time().frameCount() == 1) {
+        engine.Render();
+        std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", Since());
+    }
+    return true;
+}
+
+int ProgramRun::Finish() {
+    if (timing_) {
+        SystemPort& system = *engine_->platform().system;
+        const FrameRecorder::Stats& f = engine_->frames().stats();
+        const double seconds = system.Seconds() - loopStart_;
+        std::fprintf(stderr,
+                     "tiko: %lld frames in %.1f s, %lld drawn (%lld whole), %lld shown, %.0f pixels drawn and %.0f "
+                     "shown a second\n",
+                     static_cast<long long>(engine_->time().frameCount()), seconds, f.framesDrawn, f.fullFrames,
+                     f.framesShown, static_cast<double>(f.pixelsDrawn) / seconds,
+                     static_cast<double>(f.pixelsShown) / seconds);
+    }
+    if (!o_.screenshot.empty() && !engine_->SaveScreenshot(o_.screenshot)) {
+        std::fprintf(stderr, "tiko: cannot write the screenshot '%s'\n", o_.screenshot.c_str());
+        exitCode_ = exitCode_ ? exitCode_ : 1;
+    }
+    if (!o_.dump.empty()) {
+        std::ofstream out(o_.dump);
+        out << DumpJson(*engine_) << '\n';
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "tiko: cannot write the dump '%s'\n", o_.dump.c_str());
+            exitCode_ = exitCode_ ? exitCode_ : 1;
+        }
+    }
+    return exitCode_;
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    // TIKO_TIMING=1 prints how long the start took, for measuring (never used by the game itself).
-    const bool timing = std::getenv("TIKO_TIMING") != nullptr;
-    auto since = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    };
     ProgramOptions o;
     std::string error;
     if (!ParseProgramOptions(argc, argv, o, error)) {
@@ -226,17 +373,17 @@ int RunProgram(int argc, char** argv) {
     if (o.autoplay) eo.launch.Set(kOpcionJugadorAutomatico);
     if (!o.scene.empty()) eo.launch.Set(kOpcionEscena, o.scene);
     // Nothing is written until the scenes are known: the store is opened when first asked for.
-    Engine engine(eo, std::move(platform));
-    RegisterScenes(engine);
+    auto engine = std::make_unique<Engine>(eo, std::move(platform));
+    RegisterScenes(*engine);
 
     // Until the loading scene exists, --scene names the first scene.
     std::string first = kFirstScene;
-    if (!engine.scenes().Has(first)) first = o.scene;
-    if (!o.scene.empty() && !engine.scenes().Has(o.scene)) {
+    if (!engine->scenes().Has(first)) first = o.scene;
+    if (!o.scene.empty() && !engine->scenes().Has(o.scene)) {
         std::fprintf(stderr, "tiko: unknown scene '%s'\n", o.scene.c_str());
         return 2;
     }
-    if (first.empty() || !engine.scenes().Has(first)) {
+    if (first.empty() || !engine->scenes().Has(first)) {
         std::fprintf(stderr, "tiko: no scene to start with\n");
         return 1;
     }
@@ -248,113 +395,21 @@ int RunProgram(int argc, char** argv) {
     if (running.outcome() == DataDirectoryLock::Outcome::Unlockable)
         Log("The data directory " + dataDir + " cannot be locked (" + running.why() +
             "); a second copy of the game would not be stopped");
-    if (o.age > 0) PrefijarEdad(engine, o.age);
+    if (o.age > 0) PrefijarEdad(*engine, o.age);
     if (o.played > 0) PrefijarJugados(o.played);
-    engine.scenes().LoadScene(first);
+    engine->scenes().LoadScene(first);
 
-    const bool hasScript = !script.commands.empty() || !o.script.empty();
-    ScriptRunner runner(std::move(script.commands));
-    const bool headless = o.headless;
-    const float limit = o.seconds > 0 ? o.seconds : (headless && !hasScript ? 30.f : -1.f);
-    SystemPort& system = *engine.platform().system;
-    double last = system.Seconds();
-    const double loopStart = last;
-    FramePacer pacer;
-    int exitCode = 0;
-    int shotCount = 0;
-    std::vector<InputEvent> events, input;
-    for (;;) {
-        events.clear();
-        input.clear();
-        system.PollEvents(events);
-        bool quit = false;
-        for (const InputEvent& e : events) {
-            using T = InputEvent::Type;
-            switch (e.type) {
-                case T::Quit:
-                    quit = true;
-                    break;
-                case T::ToggleFullscreen:
-                    system.SetFullscreen(!system.fullscreen());
-                    break;
-                case T::Resized:
-                    engine.OnScreenResized();
-                    break;
-                case T::FocusLost:
-                    engine.NotifyFocus(false);
-                    break;
-                case T::FocusGained:
-                    engine.NotifyFocus(true);
-                    break;
-                case T::Screenshot: {
-                    const std::string path =
-                        engine.dataDir() + "/screenshots/tiko-" + std::to_string(++shotCount) + ".png";
-                    if (engine.SaveScreenshot(path)) Log("Screenshot saved to " + path);
-                    break;
-                }
-                default:
-                    input.push_back(e);
-            }
-        }
-        if (quit) break;
-        if (DataDirectoryLock::ComeForwardRequested()) system.BringToFront();
-        engine.PushDeviceEvents(input);
-        if (hasScript) {
-            const ScriptRunner::Status s = runner.Tick(engine);
-            if (s == ScriptRunner::Status::Failed) {
-                std::fprintf(stderr, "tiko: %s\n", runner.failure().c_str());
-                exitCode = 1;
-                break;
-            }
-            if (s != ScriptRunner::Status::Running) break;
-        }
-        float dt = 1.f / 60.f;
-        if (!headless && !hasScript) {
-            const double now = system.Seconds();
-            dt = static_cast<float>(now - last);
-            last = now;
-        }
-        engine.Step(dt);
-        if (engine.application().quitRequested()) break;
-        if (limit > 0 && engine.time().unscaledTime() >= limit) break;
-        if (!headless) {
-            engine.Render();
-            engine.platform().render->EndFrame();
-            if (timing && engine.time().frameCount() == 1)
-                std::fprintf(stderr, "tiko: first frame shown after %.1f ms\n", since());
-            // A script's frames are 1/60 s of game time each, so it plays at that rate and in real time;
-            // free play keeps pace with the display.
-            const double rate = hasScript ? 60.0 : system.RefreshRate();
-            system.Sleep(pacer.Next(system.Seconds(), 1.0 / rate));
-        } else if (timing && engine.time().frameCount() == 1) {
-            engine.Render();
-            std::fprintf(stderr, "tiko: first frame drawn after %.1f ms\n", since());
-        }
-    }
-    if (timing) {
-        const FrameRecorder::Stats& f = engine.frames().stats();
-        const double seconds = system.Seconds() - loopStart;
-        std::fprintf(stderr,
-                     "tiko: %lld frames in %.1f s, %lld drawn (%lld whole), %lld shown, %.0f pixels drawn and %.0f "
-                     "shown a second\n",
-                     static_cast<long long>(engine.time().frameCount()), seconds, f.framesDrawn, f.fullFrames,
-                     f.framesShown, static_cast<double>(f.pixelsDrawn) / seconds,
-                     static_cast<double>(f.pixelsShown) / seconds);
-    }
-    if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) {
-        std::fprintf(stderr, "tiko: cannot write the screenshot '%s'\n", o.screenshot.c_str());
-        exitCode = exitCode ? exitCode : 1;
-    }
-    if (!o.dump.empty()) {
-        std::ofstream out(o.dump);
-        out << DumpJson(engine) << '\n';
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "tiko: cannot write the dump '%s'\n", o.dump.c_str());
-            exitCode = exitCode ? exitCode : 1;
-        }
-    }
-    return exitCode;
+    SystemPort& system = *engine->platform().system;
+    auto run =
+        std::make_shared<ProgramRun>(std::move(o), std::move(script), std::move(engine), std::move(running), started);
+    // In a window or headless the frames run here until the end; in a browser they run between the
+    // page's own work, and this returns at once (the run lives on in the frame function).
+    system.RunFrames([run] {
+        if (run->Frame()) return true;
+        run->Finish();
+        return false;
+    });
+    return run->exitCode();
 }
 
 }  // namespace tiko

@@ -159,6 +159,14 @@ class SystemPort {
     virtual double RefreshRate() { return 0; }
     // Sleeps the frame loop's thread (between paced frames).
     virtual void Sleep(double seconds) { (void)seconds; }
+    // Runs the program's frames, one call of `frame` each, until it returns false. Here that is a plain
+    // loop that returns after the last frame. A browser's page must get control back after every
+    // frame: its backend keeps `frame` and calls it from the page's frame callback, returning at once,
+    // so `frame` must own everything it uses.
+    virtual void RunFrames(std::function<bool()> frame) {
+        while (frame()) {
+        }
+    }
 };
 
 struct Platform {

@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Store.h"
+#include "platform/TextMesh.h"
 #include "platform/Time.h"
 
 namespace rt {
@@ -60,7 +61,9 @@ std::string DumpJson(Engine& e) {
         if (!o->activeInHierarchy() || o->destroyRequested()) continue;
         const Rect r = ScreenRect(e, *o);
         w.BeginObject().Key("name").String(o->name()).Key("tag").String(o->tag()).Key("layer").Int(o->layer());
-        w.Key("rect").BeginArray().Number(r.x).Number(r.y).Number(r.w).Number(r.h).EndArray().EndObject();
+        w.Key("rect").BeginArray().Number(r.x).Number(r.y).Number(r.w).Number(r.h).EndArray();
+        if (const auto* label = o->GetComponent<TextMesh>()) w.Key("text").String(label->text());
+        w.EndObject();
     }
     w.EndArray();
     w.Key("store").BeginObject();

@@ -1,0 +1,39 @@
+#pragma once
+// Drawing on the page's canvas through its 2D context. The canvas fills the page; its pixels are the
+// page's size times the device's pixel ratio, so pictures rastered at the size they cover stay sharp.
+//
+// Why a 2D canvas and not WebGL: measured in Chromium on this machine (bench/web/draw.html, a 1080p
+// background and 100 turned 200x160 sprites, as bench/RenderBench.cpp draws them), see the README's
+// figures; a 2D canvas draws the game's frames within a frame's time, works where WebGL does not (no
+// graphics driver, a browser with it turned off) and keeps what it drew between frames.
+//
+// Cannot do: a tint that is not white on a triangle's vertices varies across it (each triangle takes the
+// mean of its three vertex colours); a tinted copy costs an extra picture per tint in use.
+
+#include "platform/Backend.h"
+#include "platform/backend/BackendLog.h"
+
+namespace rt {
+
+class WebRenderDevice : public RenderDevice {
+  public:
+    WebRenderDevice();
+
+    int width() const override;
+    int height() const override;
+    uint32_t CreateTexture(const Image& image) override;
+    void DestroyTexture(uint32_t texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawCopy(uint32_t texture, const Rect& sourcePixels, const Rect& destPixels, float angleDegrees, bool flipX,
+                  bool flipY, Color tint) override;
+    void DrawTriangles(uint32_t texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
+    void FillRect(const Rect& destPixels, Color color) override;
+    Image ReadPixels() override;
+    void EndFrame() override {}  // the page shows the canvas when the frame callback returns
+
+  private:
+    BackendLog log_;
+};
+
+}  // namespace rt

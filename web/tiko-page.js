@@ -1,0 +1,152 @@
+// The page around the game: the loading bar while the files come, the pictures and fonts made ready
+// before the game starts, the options from the address, the saved analytics, full screen at the first
+// touch, and what the page says when the browser refuses its storage or the game ends.
+//
+// The address takes the program's options: ?autoplay&lang=en&seed=3 runs it as
+// `tiko --autoplay --lang en --seed 3` would. The game's files are all the page asks for: nothing
+// is sent anywhere.
+'use strict';
+
+(function() {
+    var fill = document.getElementById('fill');
+    var shown = 0;
+    // Downloading is the first 80% of the bar; decoding the pictures the rest.
+    function progress(part) {
+        shown = Math.max(shown, Math.min(1, part));
+        fill.style.width = (shown * 100).toFixed(1) + '%';
+    }
+
+    function notice(text) {
+        var box = document.getElementById('notice');
+        box.textContent = text;
+        box.style.display = 'block';
+    }
+
+    var NOTICES = {
+        refused: 'This browser does not let the page keep anything (private browsing, or storage turned off): ' +
+                 'Tiko plays, but forgets the stars and the games when the page closes.',
+        full: 'This browser\'s storage for the page is full: the newest stars wait and are saved as soon as ' +
+              'there is room again.',
+    };
+
+    function optionsFromAddress() {
+        var args = [];
+        new URLSearchParams(location.search).forEach(function(value, key) {
+            args.push('--' + key);
+            if (value !== '') args.push(value);
+        });
+        return args;
+    }
+
+    // The analytics file and the settings files live in the data folder, kept in the browser's
+    // IndexedDB and saved every few seconds and whenever the page is hidden.
+    var DATA = '/home/web_user/.local/share';
+    var syncing = false;
+    function saveFiles() {
+        if (syncing || !Module.FS || !Module.IDBFS) return;
+        syncing = true;
+        Module.FS.syncfs(false, function() { syncing = false; });
+    }
+
+    function decodePictures() {
+        var FS = Module.FS, dir = '/tiko/assets/art';
+        var names = FS.readdir(dir).filter(function(n) { return /\.svg$/.test(n); });
+        var pictures = new Map(), done = 0;
+        Module.tikoPictures = pictures;
+        return Promise.all(names.map(function(name) {
+            var text = FS.readFile(dir + '/' + name, {encoding: 'utf8'});
+            var url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+            var img = new Image();
+            img.src = url;
+            return img.decode().then(function() {
+                pictures.set(text, img);
+            }, function() {
+                console.warn('Could not decode the picture ' + name);
+            }).then(function() {
+                URL.revokeObjectURL(url);
+                progress(0.8 + 0.2 * (++done / names.length));
+            });
+        }));
+    }
+
+    // The game's families as web fonts, with the characters each one has (fonts/fonts.json, written
+    // when the fonts were cut down to the game's texts).
+    function loadFonts() {
+        return fetch('fonts/fonts.json').then(function(r) { return r.json(); }).then(function(list) {
+            Module.tikoFonts = {};
+            return Promise.all(list.map(function(f) {
+                var face = new FontFace(f.family, 'url(fonts/' + f.file + ')', {weight: f.weight});
+                document.fonts.add(face);
+                Module.tikoFonts[f.family] = new Set(f.codepoints);
+                return face.load();
+            }));
+        });
+    }
+
+    var firstTouch = true;
+    window.Module = {
+        canvas: document.getElementById('game'),
+        print: function(text) { console.log(text); },
+        printErr: function(text) { console.log(text); },
+        setStatus: function(text) {
+            var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+            if (m) progress(0.8 * Number(m[1]) / Math.max(1, Number(m[2])));
+        },
+        preRun: [function() {
+            var FS = Module.FS;
+            FS.mkdirTree(DATA);
+            FS.mount(Module.IDBFS, {}, DATA);
+            Module.addRunDependency('saved-files');
+            FS.syncfs(true, function(error) {
+                if (error) console.log('The saved files cannot be read: ' + error);
+                Module.removeRunDependency('saved-files');
+            });
+        }],
+        onRuntimeInitialized: function() {
+            Promise.all([decodePictures(), loadFonts()]).then(function() {
+                document.getElementById('loading').style.display = 'none';
+                Module.tikoStarted = performance.now();
+                Module.callMain(optionsFromAddress());
+                setInterval(saveFiles, 5000);
+            }, function(error) {
+                notice('Tiko could not start: ' + error);
+            });
+        },
+        tikoSha1: function(bytes) { return window.sha1.arrayBuffer(bytes); },
+        tikoFirstTouch: function() {
+            // Full screen where the browser allows it (not on every phone), from the first touch only.
+            if (!firstTouch) return;
+            firstTouch = false;
+            var root = document.documentElement;
+            if (root.requestFullscreen && !document.fullscreenElement && !/[?&]windowed\b/.test(location.search))
+                root.requestFullscreen().catch(function() {});
+        },
+        tikoStorageNotice: function(what) { notice(NOTICES[what] || what); },
+        tikoEnded: function() {
+            saveFiles();
+            document.getElementById('ended').style.display = 'flex';
+            // The back key on the main screen leaves the game, as on a tablet: back past the page's own
+            // history entry to the page before it, when there is one.
+            if (history.length > 2) history.go(-2);
+        },
+    };
+
+    // The game's state as the desktop's --dump writes it (the scene, every object's place on screen, the
+    // saved entries), for the browser test.
+    window.tikoDump = function() {
+        if (!Module._tiko_web_dump || !Module.tikoFirstFrame) return null;
+        var text = Module._tiko_web_dump();
+        var json = Module.UTF8ToString(text);
+        Module._free(text);
+        return JSON.parse(json);
+    };
+
+    document.getElementById('again').addEventListener('click', function() { location.reload(); });
+    document.addEventListener('visibilitychange', function() { if (document.hidden) saveFiles(); });
+    window.addEventListener('pagehide', saveFiles);
+
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(function(error) {
+            console.log('Offline play is not available: ' + error);
+        });
+})();
