@@ -69,7 +69,7 @@ def main():
         shutil.rmtree(site)
     os.makedirs(os.path.join(site, 'fonts'))
 
-    for name in ('index.html', 'tiko-page.js', 'manifest.webmanifest'):
+    for name in ('index.html', 'page.js', 'manifest.webmanifest'):
         shutil.copy(os.path.join(WEB, name), site)
     for name in ('tiko.js', 'tiko.wasm', 'tiko.data'):
         shutil.copy(os.path.join(build, name), site)

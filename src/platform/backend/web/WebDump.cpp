@@ -1,4 +1,4 @@
-// The state dump the desktop writes with --dump, asked for by the page (window.tikoDump): the browser
+// The state dump the program writes with --dump, asked for by the page: the browser
 // test reads the scene, the objects' places on screen and the saved entries from it.
 #include <emscripten.h>
 
@@ -9,7 +9,7 @@
 #include "platform/Dump.h"
 #include "platform/Engine.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE char* tiko_web_dump() {
+extern "C" EMSCRIPTEN_KEEPALIVE char* rt_web_dump() {
     rt::Engine* engine = rt::Engine::Current();
     const std::string json = engine ? rt::DumpJson(*engine) : std::string("{}");
     char* out = static_cast<char*>(std::malloc(json.size() + 1));

@@ -9,7 +9,7 @@
 namespace rt {
 namespace {
 
-constexpr std::string_view kHeader = "tiko-store 1";
+constexpr std::string_view kHeader = "store 1";
 
 void Escape(std::string_view text, std::string& out) {
     for (const char c : text) {
@@ -237,7 +237,7 @@ bool WebStore::Flush() {
 std::unique_ptr<Store> OpenStore(const std::string& dataDirectory, const LogSink& log, const std::string& commitTrace) {
     if (!commitTrace.empty()) BackendLog::Line("The browser's store keeps no commit trace");
     // One store per data directory, as on the desktop.
-    return WebStore::Open("tiko:" + dataDirectory + "/store", log);
+    return WebStore::Open("store:" + dataDirectory, log);
 }
 
 }  // namespace rt

@@ -4,7 +4,7 @@
 // and is whole or absent after a reload, a closed tab or a crash. Entries are read once at the start
 // and kept in memory; every write is saved before it returns.
 //
-// The text: a first line "tiko-store 1", then one line per entry, "i KEY NUMBER" or "s KEY TEXT", with
+// The text: a first line "store 1", then one line per entry, "i KEY NUMBER" or "s KEY TEXT", with
 // spaces, tabs, line ends and backslashes in keys and texts written \s \t \n \r \\.
 //
 // A browser that refuses its storage (private mode, storage turned off) leaves the game playing with

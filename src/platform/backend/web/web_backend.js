@@ -1,7 +1,7 @@
 // The browser's half of the web backend: the functions the C++ side calls (declared in WebBrowser.h),
 // over a 2D canvas, decoded SVG pictures, the page's fonts, Web Audio, pointer and key events, the
 // history (the back gesture) and localStorage. Linked with --js-library; everything it keeps lives in
-// the one object $TW. The page (web/tiko-page.js) fills TW's inputs before main starts: the decoded
+// the one object $TW. The page (web/page.js) fills TW's inputs before main starts: the decoded
 // pictures, the fonts' character sets and the canvas.
 
 mergeInto(LibraryManager.library, {
@@ -80,7 +80,7 @@ mergeInto(LibraryManager.library, {
                 if (first) {
                     // Browsers let sound and full screen start only from a touch or a click.
                     first = false;
-                    if (Module['tikoFirstTouch']) Module['tikoFirstTouch']();
+                    if (Module['pageFirstTouch']) Module['pageFirstTouch']();
                 }
                 if (TW.audio && TW.audio.state === 'suspended' && !document.hidden) TW.audio.resume();
                 var p = TW.point(e);
@@ -344,7 +344,7 @@ mergeInto(LibraryManager.library, {
     // Rasters an SVG document decoded by the page before the start at exactly w x h pixels into `out`.
     tw_svg_raster: function(text, length, w, h, out) {
         var key = UTF8ToString(text, length);
-        var picture = Module['tikoPictures'] && Module['tikoPictures'].get(key);
+        var picture = Module['pagePictures'] && Module['pagePictures'].get(key);
         if (!picture) return 0;
         var x = TW.scratchOf(w, h);
         x.drawImage(picture, 0, 0, w, h);
@@ -356,7 +356,7 @@ mergeInto(LibraryManager.library, {
     // glyph in the family into info (floats) and keeps the pixels for tw_text_pixels.
     tw_text_render: function(family, bold, px, text, length, alignment, lineSpacing, info) {
         var name = UTF8ToString(family), str = UTF8ToString(text, length);
-        var fonts = Module['tikoFonts'] || {};
+        var fonts = Module['pageFonts'] || {};
         // The family asked for, then the page's other fonts, then whatever the browser has for a
         // character none of them draws.
         var list = ['"' + name + '"'];
@@ -552,11 +552,11 @@ mergeInto(LibraryManager.library, {
     // The page learns that the game has ended (the back key on the main screen).
     tw_game_ended: function() {
         TW.ended = true;
-        if (Module['tikoEnded']) Module['tikoEnded']();
+        if (Module['pageEnded']) Module['pageEnded']();
     },
     // The page says what happened to the saved progress (see WebStore).
     tw_storage_notice: function(what) {
-        if (Module['tikoStorageNotice']) Module['tikoStorageNotice'](UTF8ToString(what));
+        if (Module['pageStorageNotice']) Module['pageStorageNotice'](UTF8ToString(what));
     },
 
     // ------------------------------------------------------------------ saved data
@@ -587,7 +587,7 @@ mergeInto(LibraryManager.library, {
     // ------------------------------------------------------------------ digests and XML
 
     tw_sha1: function(data, length, out) {
-        var digest = Module['tikoSha1'](HEAPU8.subarray(data, data + length));
+        var digest = Module['pageSha1'](HEAPU8.subarray(data, data + length));
         HEAPU8.set(new Uint8Array(digest), out);
     },
     tw_base64: function(data, length) {
@@ -624,7 +624,7 @@ mergeInto(LibraryManager.library, {
         function tick() {
             if (!{{{ makeDynCall('ii', 'frame') }}}(port)) return;
             // When the first frame was drawn, in milliseconds since the page began to load.
-            if (!Module['tikoFirstFrame']) Module['tikoFirstFrame'] = performance.now();
+            if (!Module['firstFrame']) Module['firstFrame'] = performance.now();
             requestAnimationFrame(tick);
         }
         requestAnimationFrame(tick);

@@ -52,7 +52,7 @@
         var FS = Module.FS, dir = '/tiko/assets/art';
         var names = FS.readdir(dir).filter(function(n) { return /\.svg$/.test(n); });
         var pictures = new Map(), done = 0;
-        Module.tikoPictures = pictures;
+        Module.pagePictures = pictures;
         return Promise.all(names.map(function(name) {
             var text = FS.readFile(dir + '/' + name, {encoding: 'utf8'});
             var url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
@@ -73,11 +73,11 @@
     // when the fonts were cut down to the game's texts).
     function loadFonts() {
         return fetch('fonts/fonts.json').then(function(r) { return r.json(); }).then(function(list) {
-            Module.tikoFonts = {};
+            Module.pageFonts = {};
             return Promise.all(list.map(function(f) {
                 var face = new FontFace(f.family, 'url(fonts/' + f.file + ')', {weight: f.weight});
                 document.fonts.add(face);
-                Module.tikoFonts[f.family] = new Set(f.codepoints);
+                Module.pageFonts[f.family] = new Set(f.codepoints);
                 return face.load();
             }));
         });
@@ -105,15 +105,15 @@
         onRuntimeInitialized: function() {
             Promise.all([decodePictures(), loadFonts()]).then(function() {
                 document.getElementById('loading').style.display = 'none';
-                Module.tikoStarted = performance.now();
+                Module.mainStarted = performance.now();
                 Module.callMain(optionsFromAddress());
                 setInterval(saveFiles, 5000);
             }, function(error) {
                 notice('Tiko could not start: ' + error);
             });
         },
-        tikoSha1: function(bytes) { return window.sha1.arrayBuffer(bytes); },
-        tikoFirstTouch: function() {
+        pageSha1: function(bytes) { return window.sha1.arrayBuffer(bytes); },
+        pageFirstTouch: function() {
             // Full screen where the browser allows it (not on every phone), from the first touch only.
             if (!firstTouch) return;
             firstTouch = false;
@@ -121,8 +121,8 @@
             if (root.requestFullscreen && !document.fullscreenElement && !/[?&]windowed\b/.test(location.search))
                 root.requestFullscreen().catch(function() {});
         },
-        tikoStorageNotice: function(what) { notice(NOTICES[what] || what); },
-        tikoEnded: function() {
+        pageStorageNotice: function(what) { notice(NOTICES[what] || what); },
+        pageEnded: function() {
             saveFiles();
             document.getElementById('ended').style.display = 'flex';
             // The back key on the main screen leaves the game, as on a tablet: back past the page's own
@@ -134,8 +134,8 @@
     // The game's state as the desktop's --dump writes it (the scene, every object's place on screen, the
     // saved entries), for the browser test.
     window.tikoDump = function() {
-        if (!Module._tiko_web_dump || !Module.tikoFirstFrame) return null;
-        var text = Module._tiko_web_dump();
+        if (!Module._rt_web_dump || !Module.firstFrame) return null;
+        var text = Module._rt_web_dump();
         var json = Module.UTF8ToString(text);
         Module._free(text);
         return JSON.parse(json);
