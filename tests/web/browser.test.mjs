@@ -195,7 +195,7 @@ test('a fresh page plays the first game with touches and keeps its stars across 
 // Controls that must be whole on the canvas, per screen.
 const SCREENS = [
     { name: 'main', controls: ['BotonPlay', 'BotonConfig', 'BotonIdioma'] },
-    { name: 'age', controls: ['BotonPlayEdad', ...Array.from({ length: 10 }, (_, i) => 'Tecla' + i)] },
+    { name: 'age', controls: ['BotonAtrasEdad', 'BotonPlayEdad', 'TeclaBorrar', ...Array.from({ length: 10 }, (_, i) => 'Tecla' + i)] },
     { name: 'stage', controls: ['BotonJuego0', 'BotonJuego1', 'BotonJuego2', 'BotonAtras', 'FlechaDerecha', 'BotonColeccion'] },
 ];
 
@@ -211,13 +211,22 @@ for (const [label, viewport] of [['4x3', { width: 1024, height: 768 }], ['21x9',
             }
             for (const screen of SCREENS) {
                 if (screen.name === 'age') {
+                    // The level button opens the keypad; an age typed again shows its play button.
                     await touch(page, 'BotonNivel');
                     await waitObject(page, 'TextoNumeroAnos', 10);
-                } else if (screen.name === 'stage') {
-                    await touch(page, 'BotonPlayEdad');
-                    await waitFor(page, 'the main screen', (s) => !object(s, 'TextoNumeroAnos') && whole(s, 'BotonPlay'), 10);
                     await page.waitForTimeout(1000);
-                    await touch(page, 'BotonPlay');
+                    await touch(page, 'TeclaBorrar');
+                    await page.waitForTimeout(300);
+                    await touch(page, 'Tecla7');
+                } else if (screen.name === 'stage') {
+                    // The age keypad leads to the stages, or back to the main screen and its play button.
+                    await touch(page, 'BotonPlayEdad');
+                    const next = await waitFor(page, 'the keypad closed', (s) => !object(s, 'TextoNumeroAnos') &&
+                                               (whole(s, 'BotonPlay') || whole(s, 'BotonJuego0')), 10);
+                    if (!whole(next, 'BotonJuego0')) {
+                        await page.waitForTimeout(1000);
+                        await touch(page, 'BotonPlay');
+                    }
                     await waitFor(page, 'stage 0', (s) => whole(s, 'BotonJuego0'), 10);
                 }
                 await page.waitForTimeout(2500);
