@@ -18,6 +18,8 @@ int tw_draw_copy(uint32_t texture, float sx, float sy, float sw, float sh, float
 void tw_draw_triangles(uint32_t texture, const float* vertices, int vertexCount, const int* indices, int indexCount);
 void tw_fill_rect(float x, float y, float w, float h, int r, int g, int b, int a);
 void tw_read_pixels(uint8_t* out, int width, int height);
+void tw_set_clip(int on, float x, float y, float w, float h);
+int tw_take_lost_frame();
 
 // Pictures and text.
 int tw_svg_raster(const char* text, int length, int width, int height, uint8_t* out);

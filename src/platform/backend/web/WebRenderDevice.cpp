@@ -64,6 +64,22 @@ void WebRenderDevice::FillRect(const Rect& dest, Color color) {
     tw_fill_rect(dest.x, dest.y, dest.w, dest.h, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
 }
 
+void WebRenderDevice::SetClip(const Rect* pixels) {
+    if (pixels)
+        tw_set_clip(1, pixels->x, pixels->y, pixels->w, pixels->h);
+    else
+        tw_set_clip(0, 0, 0, 0, 0);
+}
+
+void WebRenderDevice::ClearRect(const Rect& pixels, Color color) {
+    // The canvas has no transparency: an opaque fill replaces what is there.
+    tw_fill_rect(pixels.x, pixels.y, pixels.w, pixels.h, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+}
+
+bool WebRenderDevice::TakeLostFrame() {
+    return tw_take_lost_frame() != 0;
+}
+
 Image WebRenderDevice::ReadPixels() {
     Image image(width(), height());
     if (!image.empty()) tw_read_pixels(image.rgba.data(), image.width, image.height);

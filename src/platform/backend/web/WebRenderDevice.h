@@ -5,7 +5,8 @@
 // Why a 2D canvas and not WebGL: measured in Chromium on this machine (bench/web/draw.html, a 1080p
 // background and 100 turned 200x160 sprites, as bench/RenderBench.cpp draws them), see the README's
 // figures; a 2D canvas draws the game's frames within a frame's time, works where WebGL does not (no
-// graphics driver, a browser with it turned off) and keeps what it drew between frames.
+// graphics driver, a browser with it turned off) and keeps what it drew between frames, so that a
+// frame in which little moved is mended in its changed rectangles instead of drawn whole.
 //
 // Cannot do: a tint that is not white on a triangle's vertices varies across it (each triangle takes the
 // mean of its three vertex colours); a tinted copy costs an extra picture per tint in use.
@@ -31,6 +32,11 @@ class WebRenderDevice : public RenderDevice {
     void FillRect(const Rect& destPixels, Color color) override;
     Image ReadPixels() override;
     void EndFrame() override {}  // the page shows the canvas when the frame callback returns
+    // The canvas keeps its frame: only what changed is drawn again.
+    bool keepsFrame() const override { return true; }
+    void SetClip(const Rect* pixels) override;
+    void ClearRect(const Rect& pixels, Color color) override;
+    bool TakeLostFrame() override;
 
   private:
     BackendLog log_;

@@ -26,6 +26,8 @@ class WebSystemPort : public SystemPort {
     bool fullscreen() const override;
     bool hasWindow() const override { return true; }
     double Seconds() override;
+    // The page's frame callback keeps the display's pace; the loop never sleeps.
+    double RefreshRate() override { return 60; }
     void RunFrames(std::function<bool()> frame) override;
 
   private:

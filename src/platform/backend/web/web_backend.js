@@ -51,6 +51,8 @@ mergeInto(LibraryManager.library, {
             if (c.width === w && c.height === h) return false;
             c.width = w;
             c.height = h;
+            TW.clipped = false;  // a canvas resized is cleared, its clip and state with it
+            TW.lostFrame = true;
             return true;
         },
 
@@ -207,8 +209,34 @@ mergeInto(LibraryManager.library, {
         TW.fingers = new Map();
         TW.canvas = Module['canvas'];
         TW.ctx = TW.canvas.getContext('2d', {alpha: false});
+        TW.canvas.addEventListener('contextrestored', function() {
+            TW.clipped = false;
+            TW.lostFrame = true;
+        });
         TW.fitCanvas();
         TW.listen();
+    },
+    // A 2D canvas keeps what was drawn on it, so a frame can be mended: only its changed rectangles are
+    // drawn again, inside a clip. Resizing the canvas or losing its context (the browser may drop a
+    // hidden page's canvas) loses the frame, and the next one is drawn whole.
+    tw_set_clip: function(on, x, y, w, h) {
+        var c = TW.ctx;
+        if (TW.clipped) {
+            c.restore();
+            TW.clipped = false;
+        }
+        if (!on) return;
+        c.save();
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        c.beginPath();
+        c.rect(x, y, w, h);
+        c.clip();
+        TW.clipped = true;
+    },
+    tw_take_lost_frame: function() {
+        var lost = TW.lostFrame;
+        TW.lostFrame = false;
+        return lost ? 1 : 0;
     },
     tw_canvas_width: function() { return TW.canvas.width; },
     tw_canvas_height: function() { return TW.canvas.height; },
