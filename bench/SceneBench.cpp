@@ -1,5 +1,5 @@
-// Whole frames of the game's real scenes at 1920x1080 on the software renderer: logic and drawing of
-// the busiest moments a child sees (the counting game in full flight, the menu's stages).
+// Frames of the game's real scenes at 1920x1080 on the software renderer: logic and drawing of the
+// busiest moments a child sees (the counting game in full flight, the menu, the picture games).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/FrameRecorder.h"
 #include "platform/Gestures.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
@@ -46,11 +47,16 @@ std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autop
 }
 
 void Frames(benchmark::State& state, Engine& e) {
+    const FrameRecorder::Stats before = e.frames().stats();
     for (auto _ : state) {
         e.Step(1.f / 60.f);
         e.Render();
         e.platform().render->EndFrame();
     }
+    const FrameRecorder::Stats after = e.frames().stats();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["drawn_share"] =
+        static_cast<double>(after.pixelsDrawn - before.pixelsDrawn) / (frames * e.screenWidth() * e.screenHeight());
 }
 
 // The counting game in a 1920x1080 window drawn through OpenGL. Needs a display; skipped without one.
@@ -64,20 +70,23 @@ void BM_ContarVentanaAcelerada(benchmark::State& state) {
 }
 BENCHMARK(BM_ContarVentanaAcelerada)->Unit(benchmark::kMillisecond);
 
-void BM_ContarEnJuego1080p(benchmark::State& state) {
-    auto e = Boot("Contar", 20.f, true);  // past the tutorial: birds flying, nesting, the player dragging
+// Each scene at its busiest, a frame as a window draws it (only what changed: drawn_share is the part of
+// the screen drawn again), and drawn whole, as when everything moves (the camera sliding to a stage).
+enum class Drawing { Mended, Whole };
+void Scene(benchmark::State& state, const char* scene, float seconds, Drawing drawing) {
+    auto e = Boot(scene, seconds, true);
+    e->frames().SetMending(drawing == Drawing::Mended);
     Frames(state, *e);
 }
-BENCHMARK(BM_ContarEnJuego1080p)->Unit(benchmark::kMillisecond);
+// The counting game past the tutorial: birds flying, nesting, the player dragging.
+BENCHMARK_CAPTURE(Scene, ContarEnJuego1080p, "Contar", 20.f, Drawing::Mended)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, ContarEnJuego1080pEntero, "Contar", 20.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, MenuPrincipal1080p, "Menu", 2.f, Drawing::Mended)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, MenuPrincipal1080pEntero, "Menu", 2.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, Memory1080pEntero, "Memory", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, Puzzle1080pEntero, "Puzzle", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, Rompecabezas1080pEntero, "Rompecabezas", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
 
-void BM_MenuPrincipal1080p(benchmark::State& state) {
-    auto e = Boot("Menu", 2.f, false);
-    Frames(state, *e);
-}
-BENCHMARK(BM_MenuPrincipal1080p)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-namespace {
 // The first stage of the menu, reached as a child does: the play button on the main screen.
 void BM_MenuEscenario1080p(benchmark::State& state) {
     auto e = Boot("Menu", 2.f, false);
@@ -86,7 +95,9 @@ void BM_MenuEscenario1080p(benchmark::State& state) {
         e->Step(1.f / 60.f);
         e->Render();
     }
+    e->frames().SetMending(false);
     Frames(state, *e);
 }
 BENCHMARK(BM_MenuEscenario1080p)->Unit(benchmark::kMillisecond);
+
 }  // namespace

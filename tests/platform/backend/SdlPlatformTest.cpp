@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/backend/sdl/FingerIds.h"
@@ -93,6 +95,17 @@ TEST_F(Headless, FillRectBlendsAtItsPlace) {
     EXPECT_TRUE(IsColour(frame, 19, 40, kBlack));
     EXPECT_TRUE(IsColour(frame, 40, 51, kBlack));  // y grows downwards from the top
     EXPECT_TRUE(IsColour(frame, 120, 40, {128, 128, 128, 255}));
+
+    // A one-colour picture stretched far past the screen (a veil) covers it, tinted and blended.
+    rt::Image white(4, 4);
+    std::fill(white.rgba.begin(), white.rgba.end(), 255);
+    const uint32_t veil = render->CreateTexture(white);
+    render->BeginFrame(rt::Color(0, 0, 1));
+    render->DrawCopy(veil, {0, 0, 4, 4}, {-2000, -2000, 4000, 4000}, 0, false, false, rt::Color(1, 0, 0, 0.5f));
+    render->EndFrame();
+    const rt::Image veiled = render->ReadPixels();
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{159, 119}, std::pair{80, 60}})
+        EXPECT_TRUE(IsColour(veiled, x, y, {128, 0, 127, 255}));
 }
 
 TEST_F(Headless, CopiesAreTintedTurnedAndMirroredAboutTheirCentre) {
@@ -132,6 +145,36 @@ TEST_F(Headless, CopiesAreTintedTurnedAndMirroredAboutTheirCentre) {
     EXPECT_TRUE(IsColour(frame, 40, 20, {128, 0, 0, 255}));
     EXPECT_TRUE(IsColour(frame, 120, 20, {0, 0, 128, 255}));
     EXPECT_TRUE(IsColour(frame, 40, 60, kBlack));  // a source rectangle scaled 4x stays in its place
+}
+
+// A picture turned at its own size has smooth edges (filtered), also tinted and drawn again; a turned
+// one stretched as it grows may stay stepped.
+TEST_F(Headless, TurnedCopiesAtTheirOwnSizeHaveSmoothEdges) {
+    rt::Image square(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = square.pixel(x, y);
+            p[0] = 255, p[3] = 255;
+        }
+    const uint32_t texture = render->CreateTexture(square);
+    auto edgePixels = [](const rt::Image& frame) {  // pixels part red, part black: an edge blended
+        int n = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) n += frame.pixel(x, y)[0] > 40 && frame.pixel(x, y)[0] < 215;
+        return n;
+    };
+    for (const float tint : {1.f, 0.5f}) {
+        for (int again = 0; again < 2; ++again) {
+            render->BeginFrame(rt::Color::Black());
+            render->DrawCopy(texture, {0, 0, 40, 40}, {60, 40, 40, 40}, 30, false, false, rt::Color(1, 1, 1, tint));
+            render->EndFrame();
+            const rt::Image frame = render->ReadPixels();
+            // The square's rim is some 4 x 40 pixels long, each crossed by a blended pixel or two.
+            EXPECT_GT(edgePixels(frame), tint == 1 ? 100 : 0) << "tint " << tint << " drawn " << again + 1;
+            EXPECT_TRUE(IsColour(frame, 80, 60, {static_cast<int>(255 * tint + 0.5f), 0, 0, 255}));
+            EXPECT_TRUE(IsColour(frame, 80, 25, kBlack));  // a corner turned past 40 px would reach here
+        }
+    }
 }
 
 TEST_F(Headless, TrianglesDrawTheTexturedShape) {

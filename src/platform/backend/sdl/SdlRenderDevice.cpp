@@ -117,6 +117,11 @@ uint32_t SdlRenderDevice::CreateTexture(const Image& image) {
     entry.texture = std::move(texture);
     entry.opaque = true;
     for (size_t i = 3; i < image.rgba.size() && entry.opaque; i += 4) entry.opaque = image.rgba[i] == 255;
+    entry.solid = true;
+    for (size_t i = 4; i < image.rgba.size() && entry.solid; i += 4)
+        entry.solid = std::equal(image.rgba.begin(), image.rgba.begin() + 4, image.rgba.begin() + static_cast<long>(i));
+    if (entry.solid)
+        entry.colour = {image.rgba[0] / 255.f, image.rgba[1] / 255.f, image.rgba[2] / 255.f, image.rgba[3] / 255.f};
     if (!freeIds_.empty()) {
         const uint32_t id = freeIds_.back();
         freeIds_.pop_back();
@@ -127,8 +132,103 @@ uint32_t SdlRenderDevice::CreateTexture(const Image& image) {
     return static_cast<uint32_t>(textures_.size());
 }
 
+Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flipX, bool flipY, int width, int height) {
+    // Each pixel of the turned box samples the picture at its place turned back (clockwise on screen is
+    // positive), between its four nearest pixels, with colours weighted by their alpha so that the
+    // transparent outside does not darken the rim.
+    Image out(width, height);
+    const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const float c = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+    const float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
+    const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+    auto texel = [&](int x, int y, float* sum, float weight) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height || weight <= 0) return;
+        const uint8_t* p = picture.pixel(flipX ? picture.width - 1 - x : x, flipY ? picture.height - 1 - y : y);
+        const float a = static_cast<float>(p[3]) * weight;
+        sum[0] += static_cast<float>(p[0]) * a;
+        sum[1] += static_cast<float>(p[1]) * a;
+        sum[2] += static_cast<float>(p[2]) * a;
+        sum[3] += a;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            const float u = dx * c + dy * sn + pw * 0.5f - 0.5f, v = -dx * sn + dy * c + ph * 0.5f - 0.5f;
+            if (u <= -1 || v <= -1 || u >= pw || v >= ph) continue;
+            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            const float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
+            float sum[4] = {0, 0, 0, 0};
+            texel(x0, y0, sum, (1 - fx) * (1 - fy));
+            texel(x0 + 1, y0, sum, fx * (1 - fy));
+            texel(x0, y0 + 1, sum, (1 - fx) * fy);
+            texel(x0 + 1, y0 + 1, sum, fx * fy);
+            if (sum[3] <= 0) continue;
+            uint8_t* o = out.pixel(x, y);
+            for (int k = 0; k < 3; ++k) o[k] = static_cast<uint8_t>(std::clamp(sum[k] / sum[3] + 0.5f, 0.f, 255.f));
+            o[3] = static_cast<uint8_t>(std::clamp(sum[3] + 0.5f, 0.f, 255.f));
+        }
+    return out;
+}
+
+const SdlRenderDevice::Turned* SdlRenderDevice::Turn(uint32_t id, Texture& entry, const SDL_Rect& source, float angle,
+                                                     int flip) {
+    const int degrees = static_cast<int>(std::lround(angle));
+    ++turnClock_;
+    for (Turned& t : turned_)
+        if (t.id == id && t.degrees == degrees && t.flip == flip && t.source.x == source.x && t.source.y == source.y &&
+            t.source.w == source.w && t.source.h == source.h) {
+            t.lastUsed = turnClock_;
+            return &t;
+        }
+    // The turned picture's box, a pixel wider each side for the filtered rim.
+    const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const double cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+    const int w = static_cast<int>(std::ceil(source.w * cs + source.h * sn)) + 2;
+    const int h = static_cast<int>(std::ceil(source.w * sn + source.h * cs)) + 2;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes > kTurnedBytes / 2) return nullptr;  // larger than a whole screen: drawn turned directly
+    // Room for it: the copies drawn longest ago go.
+    while (turnedBytes_ + bytes > kTurnedBytes && !turned_.empty()) {
+        auto oldest = std::min_element(turned_.begin(), turned_.end(),
+                                       [](const Turned& a, const Turned& b) { return a.lastUsed < b.lastUsed; });
+        turnedBytes_ -= oldest->bytes;
+        turned_.erase(oldest);
+    }
+    // The picture's pixels, read back through a target (textures keep no copy of their own).
+    SdlTexturePtr target(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, source.w, source.h));
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return nullptr;
+    SDL_Texture* picture = entry.texture.get();
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    Use(entry, SDL_BLENDMODE_NONE, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_.get(), picture, &source, nullptr);
+    Image pixels(source.w, source.h);
+    const bool read =
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), source.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_.get(), previous);
+    if (!read) return nullptr;
+    const Image turnedPixels =
+        Turned::Turn(pixels, degrees, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, w, h);
+    SdlTexturePtr copy(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!copy || SDL_UpdateTexture(copy.get(), nullptr, turnedPixels.rgba.data(), w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    target = std::move(copy);
+    turned_.push_back(Turned{id, source, degrees, flip, std::move(target), w, h, bytes, turnClock_});
+    turnedBytes_ += bytes;
+    return &turned_.back();
+}
+
 void SdlRenderDevice::DestroyTexture(uint32_t texture) {
     if (texture == 0 || texture > textures_.size() || !textures_[texture - 1].texture) return;
+    std::erase_if(turned_, [&](const Turned& t) {
+        if (t.id != texture) return false;
+        turnedBytes_ -= t.bytes;
+        return true;
+    });
     textures_[texture - 1] = Texture{};
     freeIds_.push_back(texture);
 }
@@ -158,6 +258,17 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
                                bool flipX, bool flipY, Color tint) {
     Texture* entry = Find(texture);
     if (!entry) return;
+    if (entry->solid && angleDegrees == 0.f) {
+        // A picture of one colour (a veil over the screen) is a fill: stretched over a rectangle larger
+        // than the screen, SDL's software renderer would first scale it into a picture of that size.
+        const Color k = entry->colour;
+        const float x0 = std::max(destPixels.x, 0.f), y0 = std::max(destPixels.y, 0.f);
+        const float x1 = std::min(destPixels.x + destPixels.w, static_cast<float>(width()));
+        const float y1 = std::min(destPixels.y + destPixels.h, static_cast<float>(height()));
+        if (x1 > x0 && y1 > y0)
+            FillRect({x0, y0, x1 - x0, y1 - y0}, Color(k.r * tint.r, k.g * tint.g, k.b * tint.b, k.a * tint.a));
+        return;
+    }
     SDL_Texture* sdlTexture = entry->texture.get();
     const SDL_Color c = ToSdl(tint);
     if (c.a == 0) return;  // fully faded out: nothing to blend
@@ -176,8 +287,36 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
         SDL_RenderCopyF(renderer_.get(), sdlTexture, &source, &dest);
         return;
     }
-    Use(*entry, blend, software_ && angleDegrees != 0.f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // In the software renderer a mirrored picture is drawn from a copy mirrored once, and one turned at
+    // its own size from a copy turned once with filtering at the angle to the degree: smooth, and a
+    // plain copy each frame (SDL's own turned or mirrored copy makes and fills a new picture each time).
+    const bool ownSize = std::fabs(destPixels.w - static_cast<float>(source.w)) < 0.5f &&
+                         std::fabs(destPixels.h - static_cast<float>(source.h)) < 0.5f;
+    if (software_ && angleDegrees == 0.f) {
+        if (const Turned* mirrored = Turn(texture, *entry, source, 0, flip)) {
+            SDL_Texture* t = mirrored->texture.get();
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            const SDL_Rect inner{1, 1, source.w, source.h};  // the box has a pixel's rim for turned ones
+            SDL_RenderCopyF(renderer_.get(), t, &inner, &dest);
+            return;
+        }
+    }
+    if (software_ && angleDegrees != 0.f && ownSize) {
+        if (const Turned* turned = Turn(texture, *entry, source, angleDegrees, flip)) {
+            SDL_Texture* t = turned->texture.get();
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            const Vec2 centre = destPixels.Center();
+            const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(turned->width) * 0.5f)),
+                              static_cast<int>(std::lround(centre.y - static_cast<float>(turned->height) * 0.5f)),
+                              turned->width, turned->height};
+            SDL_RenderCopy(renderer_.get(), t, nullptr, &at);
+            return;
+        }
+    }
+    Use(*entry, blend, software_ && angleDegrees != 0.f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     // A null centre turns about the destination's centre.
     SDL_RenderCopyExF(renderer_.get(), sdlTexture, &source, &dest, angleDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));

@@ -4,10 +4,11 @@
 // renderer, which needs no display at all.
 //
 // Cannot do: keep textures across a lost graphics device (SDL_RENDER_DEVICE_RESET); after one,
-// pictures already uploaded draw as nothing until they are uploaded again. In the software
-// renderer, turned copies are sampled without filtering: its filtered rotation costs five times
-// as much (83 ms against 16 ms for 100 turned 200x160 sprites over a 1080p background), more than
-// a frame.
+// pictures already uploaded draw as nothing until they are uploaded again. The software renderer's
+// filtered rotation costs five times its unfiltered one (83 ms against 16 ms for 100 turned 200x160
+// sprites over a 1080p background), more than a frame: a picture turned at its own size is turned once
+// per whole degree with filtering (by the CPU) and kept (up to 32 MB of such copies, the longest unused going
+// first); a picture turned while it is stretched (growing, shrinking) is sampled without filtering.
 
 #include <SDL.h>
 
@@ -51,9 +52,27 @@ class SdlRenderDevice : public RenderDevice {
     struct Texture {
         SdlTexturePtr texture;
         bool opaque = false;  // every texel has full alpha: drawn at full opacity it is a plain copy
+        bool solid = false;   // every texel is the same: a copy is a fill of that colour
+        Color colour;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
     };
+    // A picture turned once with filtering, kept while it is drawn now and then.
+    struct Turned {
+        uint32_t id = 0;
+        SDL_Rect source{};
+        int degrees = 0;
+        int flip = 0;
+        SdlTexturePtr texture;
+        int width = 0, height = 0;
+        size_t bytes = 0;
+        long long lastUsed = 0;
+        // The picture turned by whole degrees (clockwise on screen), mirrored first, into a box of
+        // width x height centred on it, filtered.
+        static Image Turn(const Image& picture, int degrees, bool flipX, bool flipY, int width, int height);
+    };
+    static constexpr size_t kTurnedBytes = 32u << 20;  // memory kept for turned copies
+    const Turned* Turn(uint32_t id, Texture& entry, const SDL_Rect& source, float angle, int flip);
     Texture* Find(uint32_t texture);
     // Sets only what changed since the texture's last draw.
     static void Use(Texture& texture, SDL_BlendMode blend, SDL_ScaleMode scale);
@@ -66,7 +85,10 @@ class SdlRenderDevice : public RenderDevice {
     std::vector<uint32_t> freeIds_;
     std::vector<SDL_Vertex> vertices_;  // reused by DrawTriangles so that a draw allocates nothing
     std::vector<SDL_Rect> shown_;       // reused by EndFrameChanged
-    bool software_ = true;              // SDL's own renderer (headless, or a window without a graphics driver)
+    std::vector<Turned> turned_;        // the software renderer's turned pictures
+    size_t turnedBytes_ = 0;
+    long long turnClock_ = 0;
+    bool software_ = true;  // SDL's own renderer (headless, or a window without a graphics driver)
     BackendLog log_;
 };
 
