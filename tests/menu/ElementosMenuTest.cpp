@@ -111,7 +111,9 @@ TEST(RitmoOculto, OnAnAnimatedElementOfTheMenuItAddsStarsThatStayAndThenClosesTh
         if (g == 3) {
             EXPECT_EQ(f.gm().Estrellas(), 1012);
             EXPECT_EQ(tiko::DatosJuego::Estrellas(), 1012);  // its check entry holds
-            if (contador) EXPECT_EQ(contador->EstrellasMostradas(), 1012);
+            if (contador) {
+                EXPECT_EQ(contador->EstrellasMostradas(), 1012);
+            }
             EXPECT_FALSE(f.h.engine().application().quitRequested());
         }
     }
