@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,13 @@
 #include "menu/mov_nubes.h"
 #include "platform/Application.h"
 #include "platform/AudioSystem.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Transform.h"
 #include "rewards/ContadorEstrellas.h"
 #include "scenes/SceneKit.h"
+#include "support/TouchAreas.h"
 
 namespace {
 
@@ -190,6 +195,87 @@ TEST(ElementosMenu, TikoAndThePropsSoundOnlyFromTheStageOnScreen) {
         if (c.suena) esperados = {"RisaT", "Pompa"};
         if (c.espera) esperados.push_back("TikoE");
         EXPECT_EQ(oidos, esperados);
+    }
+}
+
+// ---------------------------------------------------------------- the props of the stages
+
+// Every stage's world, as the child taps around it: each prop answers a tap with a motion and a sound.
+TEST(ElementosMenu, EveryPropOfEveryStageAnswersATapWithAMotionAndASound) {
+    struct Caso {
+        int escenario;
+        const char* prop;
+        const char* parte;  // a piece that moves when it answers
+    };
+    const Caso casos[] = {
+        {0, "TikoPrado", "Dibujo"}, {0, "CasitaPajaros", "Tejado"}, {1, "Tobogan", "TikoTobogan"},
+        {1, "Autobus", "Dibujo"},   {2, "Caballito", "Balancin"},   {2, "Manzana", "Gusano"},
+        {3, "Tambor", "Dibujo"},    {3, "TikoPlaya", "Dibujo"},     {3, "Cangrejo", "Dibujo"},
+        {4, "CajaMagia", "Tapa"},   {4, "TikoNoche", "Dibujo"},     {4, "Buho", "Dibujo"},
+        {-1, "Tiko", "Dibujo"},
+    };
+    tiko::testing::MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7));
+    f.Esperar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.prop);
+        f.gm().SetEscenario(c.escenario);
+        f.menu().ColocarCamara();
+        f.h.StepSeconds(0.6f);
+        f.h.engine().audio().TakeOneShots();
+        rt::Transform* parte = f.h.Find(c.prop)->transform().Find(c.parte);
+        ASSERT_NE(parte, nullptr);
+        const rt::Vec3 antes = parte->localPosition(), giroAntes = parte->localEulerAngles(),
+                       escalaAntes = parte->localScale();
+        ASSERT_TRUE(f.h.Tap(c.prop));
+        float cambio = 0;
+        for (int i = 0; i < 40; ++i) {
+            f.h.Step();
+            const rt::Vec3 p = parte->localPosition() - antes, g = parte->localEulerAngles() - giroAntes,
+                           k = parte->localScale() - escalaAntes;
+            cambio = std::max({cambio, std::abs(p.x) + std::abs(p.y), std::abs(g.z) / 30.f, std::abs(k.y)});
+        }
+        EXPECT_GT(cambio, 0.05f) << "it moves";
+        EXPECT_FALSE(f.h.engine().audio().TakeOneShots().empty()) << "it sounds";
+    }
+}
+
+// On every stage, at every screen shape, the props' touch areas stay whole on screen and clear of the
+// games' and the controls'.
+TEST(ElementosMenu, EveryStagesTouchAreasAreWholeAndApartAtEveryShape) {
+    struct Forma {
+        int ancho, alto;
+    };
+    for (const auto [ancho, alto] :
+         {Forma{1024, 768}, Forma{1080, 720}, Forma{1152, 720}, Forma{1280, 720}, Forma{1560, 720}, Forma{1680, 720}}) {
+        SCOPED_TRACE(std::to_string(ancho) + "x" + std::to_string(alto));
+        tiko::testing::MenuFixture f({.width = ancho, .height = alto});
+        ASSERT_TRUE(f.Arrancar(7));
+        f.Esperar();
+        rt::Engine& e = f.h.engine();
+        for (int escenario = 0; escenario < 5; ++escenario) {
+            SCOPED_TRACE(escenario);
+            f.gm().SetEscenario(escenario);
+            f.menu().ColocarCamara();
+            for (float t : {0.f, 3.f, 6.f}) {  // Tiko walks, the crab scuttles
+                f.h.StepSeconds(t == 0 ? 0.1f : 3.f);
+                const rt::Camera& cam = *e.mainCamera();
+                const float cx = cam.transform().position().x, halfW = cam.visibleWidth() * 0.5f,
+                            halfH = cam.visibleHeight() * 0.5f;
+                std::vector<rt::testing::TouchArea> areas;
+                for (rt::testing::TouchArea a : rt::testing::TouchAreas(e)) {
+                    a.centre.x -= cx;
+                    if (std::abs(a.centre.x) - a.half.x < halfW) areas.push_back(a);  // on this screen
+                }
+                for (size_t i = 0; i < areas.size(); ++i) {
+                    const auto& a = areas[i];
+                    EXPECT_LE(std::abs(a.centre.x) + a.half.x, halfW + 1e-3f) << a.name << " is cut by the edge";
+                    EXPECT_LE(std::abs(a.centre.y) + a.half.y, halfH + 1e-3f) << a.name << " is cut by the edge";
+                    for (size_t j = i + 1; j < areas.size(); ++j)
+                        EXPECT_FALSE(rt::testing::Overlap(a, areas[j])) << a.name << " overlaps " << areas[j].name;
+                }
+            }
+        }
     }
 }
 
