@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "support/Harness.h"
@@ -35,6 +39,27 @@ TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
                 << name << " is empty";  // overlays such as a starry sky are sparse
         }
     }
+}
+
+// The rasterizer reads a gradient's default bounding-box units as pixels and paints the whole area in
+// the last colour: a sky drawn that way is flat. Every gradient is in the picture's own units.
+TEST(PicturesTest, EveryGradientIsInThePicturesOwnUnits) {
+    Harness h;
+    auto& assets = h.engine().assets();
+    int gradients = 0;
+    for (const auto& name : assets.ListPictures()) {
+        std::ifstream in(assets.root() + "/assets/art/" + name + ".svg");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string svg = text.str();
+        for (const char* kind : {"<linearGradient", "<radialGradient"})
+            for (size_t at = svg.find(kind); at != std::string::npos; at = svg.find(kind, at + 1)) {
+                ++gradients;
+                const std::string tag = svg.substr(at, svg.find('>', at) - at);
+                EXPECT_NE(tag.find("gradientUnits=\"userSpaceOnUse\""), std::string::npos) << name << ": " << tag;
+            }
+    }
+    EXPECT_GT(gradients, 10);  // the skies and backdrops were read
 }
 
 TEST(PicturesTest, AMissingPictureIsAVisiblePlaceholderAndOneLogLine) {

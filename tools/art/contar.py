@@ -292,7 +292,9 @@ SOFT = mix(OL, '#bde0fe', 0.55)  # soft outline of the backgrounds
 def soft(c, t=0.45): return mix(c, '#e7f4ff', t)
 
 def sky_base(id_):
-    defs = '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#e7f4ff"/></linearGradient>' % id_
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="900">'
+            '<stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#e7f4ff"/></linearGradient>') % id_
     return defs, '<rect x="0" y="0" width="2000" height="900" fill="url(#%s)"/>' % id_
 
 def cloud(cx, cy, s):

@@ -181,7 +181,9 @@ def xylophone(sw=SW):
 def background():
     """a calm lilac room: soft light from above, a few faint stars and dots (nothing that looks like a card)"""
     W, H = 2200, 900
-    defs = '<linearGradient id="memfondo" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e6d8f7"/><stop offset="1" stop-color="#f7f1ff"/></linearGradient>'
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="memfondo" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#e6d8f7"/><stop offset="1" stop-color="#f7f1ff"/></linearGradient>') % H
     o = '<rect x="0" y="0" width="%d" height="%d" fill="url(#memfondo)"/>' % (W, H)
     rnd = random.Random(16)
     placed = []

@@ -13,7 +13,9 @@ SKYS = {
 }
 
 def sky(name, top, bottom):
-    defs = '<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (top, bottom)
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="900">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (top, bottom)
     svg('stage_%s_sky' % name, 100, 900, R(0, 0, 100, 900).el(fill='url(#g)'), defs)
 
 # ---------- small props (drawn in band coordinates) ----------

@@ -7,8 +7,9 @@ WOOD = '#b5835a'; WOOD_DARK = '#7f5539'
 def background():
     """a calm wall of pale tiles, wide enough for a 21:9 screen; low contrast so the pieces stand out"""
     w, h = 2200, 900
-    defs = ('<linearGradient id="pared" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#e7f4ff"/><stop offset="1" stop-color="#d3e9f8"/></linearGradient>')
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="pared" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#e7f4ff"/><stop offset="1" stop-color="#d3e9f8"/></linearGradient>') % h
     o = R(0, 0, w, h).el(fill='url(#pared)')
     rnd = random.Random(15)
     tones = ['#dcefff', '#f1f8ff', '#d9ecfa', '#e9f3fc', '#f6efe0', '#e3f3e6']

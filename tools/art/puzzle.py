@@ -97,8 +97,9 @@ def cloud(cx, cy, s):
 
 def background():
     W, H = 2400, 900
-    defs = ('<linearGradient id="cieloPuzzle" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#eef7ff"/></linearGradient>')
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="cieloPuzzle" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#eef7ff"/></linearGradient>') % H
     o = R(0, 0, W, H).el(fill='url(#cieloPuzzle)')
     for cx, cy, s in ((240, 120, 1.3), (900, 80, 1.0), (1560, 110, 1.2), (2180, 150, 1.1)):
         o += cloud(cx, cy, s)

@@ -47,7 +47,7 @@ def farm():
     return d, o
 
 def beach():
-    d = sky_defs('sky', '#bde0fe', '#e7f4ff') + sky_defs('sea', '#5fb7ec', '#2a86cf')
+    d = sky_defs('sky', '#bde0fe', '#e7f4ff') + sky_defs('sea', '#5fb7ec', '#2a86cf', 290, 430)
     o = sky()
     o += sun(500, 96, 50) + cloud(140, 90, 1.1) + cloud(330, 150, 0.8)
     o += bird(260, 70, 0.9) + bird(300, 96, 0.7)

@@ -79,8 +79,9 @@ SOFT = mix(OL, '#bde0fe', 0.55)
 
 def background():
     W, H = 2400, 900
-    defs = ('<linearGradient id="cieloFichas" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#eef7ff"/></linearGradient>')
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="cieloFichas" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#bde0fe"/><stop offset="1" stop-color="#eef7ff"/></linearGradient>') % H
     o = R(0, 0, W, H).el(fill='url(#cieloFichas)')
     o += C(560, 120, 62).el(fill='#fff1b8', stroke=mix('#ffd60a', '#e7f4ff', 0.3), stroke_width=6)
     for cx, cy, s in ((220, 110, 1.2), (820, 70, 0.9), (1500, 120, 1.1)):

@@ -8,8 +8,11 @@ def put(body, x, y, s, w, h, flip=False):
     fx = -s if flip else s
     return g(body, 'translate(%s %s) scale(%s %s) translate(%s %s)' % (f(float(x)), f(float(y)), f(float(fx)), f(float(s)), f(-w/2), f(-h/2)))
 
-def sky_defs(id_, c1, c2):
-    return '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (id_, c1, c2)
+def sky_defs(id_, c1, c2, top=0, bottom=600):
+    # In the picture's own units, from the top to the bottom of what it fills: the rasterizer reads a
+    # gradient's default bounding-box units as pixels and paints it flat in its last colour.
+    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%d" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>') % (id_, top, bottom, c1, c2)
 
 def sky(id_='sky'):
     return '<rect x="0" y="0" width="600" height="600" fill="url(#%s)"/>' % id_
