@@ -64,6 +64,9 @@ void MosaicoManager::Start() {
         return;
     }
     _mm = MusicManager::Instance();
+    // The mosaic is an album game however it was opened (a demo opens it directly, with the order of
+    // whatever menu game came last): a won mosaic never marks a menu game as played.
+    _gm->OrdenJuego = -1;
     if (rt::GameObject* tablero = engine().Find("MosaicoPuzzle")) _padre = &tablero->transform();
     ElegirImagen();
     if (_muestra) _muestra->sprite = _imagen;

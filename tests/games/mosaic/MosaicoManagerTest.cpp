@@ -48,8 +48,9 @@ struct MosaicoTest : ::testing::Test {
     MosaicoManager* m = nullptr;
 
     // The album's way in: the sticker's picture and order -1; `imagen` null keeps the game's own choice.
+    // `orden` 0 is a mosaic opened on its own (a demo's --scene), after the menu's first game.
     void Abrir(uint64_t semilla = 1, const std::function<SpriteRef(Engine&)>& imagen = {}, int ancho = 1280,
-               int alto = 720) {
+               int alto = 720, int orden = -1) {
         h = std::make_unique<Harness>(
             tiko::testing::GameHarnessOptions{.seed = semilla, .width = ancho, .height = alto});
         h->Load("company");
@@ -58,7 +59,7 @@ struct MosaicoTest : ::testing::Test {
         ASSERT_NE(gm, nullptr);
         gm->CancelInvoke("CargarPrimeraEscena");  // the test opens the game itself
         gm->SetNivel(0);
-        gm->OrdenJuego = -1;
+        gm->OrdenJuego = orden;
         gm->SetTemaColeccion(imagen ? imagen(h->engine()) : h->engine().assets().GetSprite("sticker_turtle"));
         h->Load("Mosaico");
         h->Step();
@@ -368,10 +369,11 @@ TEST_F(MosaicoTest, TheStarsCountThePlayedTimeAndTheWinGoesBackToTheAlbum) {
         float esperaFinal;  // seconds before the last piece is brought home
         std::string minutos, segundos;
         int estrellas;
+        int orden;  // what the game state held as the mosaic opened
     };
-    for (const Caso& c : std::vector<Caso>{{0, "0", "0", 10}, {64.f, "1", "0", 1}}) {
+    for (const Caso& c : std::vector<Caso>{{0, "0", "0", 10, -1}, {64.f, "1", "0", 1, 0}}) {
         SCOPED_TRACE(c.estrellas);
-        Abrir();
+        Abrir(1, {}, 1280, 720, c.orden);
         const int antes = gm->Estrellas();
         Jugar(0);
         // Two pieces may come home at once: the wait goes before the drop that ends the game.
