@@ -46,9 +46,10 @@ constexpr const char* kUi = "UI";
 
 // ---- layout of a 16 x 9 view (world units)
 // The board hangs a little below the middle, clear of the pause button; on narrower screens it shrinks
-// so that its widest grid (10.4 units) keeps that room at both sides.
+// so that its widest grid (10.4 units) keeps that room at both sides, and stays clear of the skip
+// button that comes back with the hint at 4:3.
 constexpr Vec3 kPosTablero{0, -0.3f, 0};
-constexpr float kAnchoTableroConMargen = 13.6f;
+constexpr float kAnchoTableroConMargen = 14.4f;
 constexpr float kDistanciaSaltar = 1.f;  // the skip button, from the right edge, under the pause button
 constexpr float kAlturaSaltar = 1.6f;
 constexpr float kEscalaSaltar = 1.1f;

@@ -426,12 +426,14 @@ TEST(MemoryPantalla, OnEveryScreenShapeEachControlIsWholeAndNoTwoOverlap) {
     struct Momento {
         const char* nombre;
         bool album;
-        int indice;  // -1: the tutorial, -2: the selector, else the board of that count
+        int indice;          // -1: the tutorial, -2: the selector, else the board of that count
+        bool ayuda = false;  // and the hint come back over it after ten idle seconds
     };
     for (const Forma& forma :
          {Forma{1024, 768}, Forma{1080, 720}, Forma{1280, 800}, Forma{1280, 720}, Forma{1560, 720}, Forma{1680, 720}})
-        for (const Momento& mo : {Momento{"selector", true, -2}, Momento{"tutorial", false, -1},
-                                  Momento{"8 cards", false, 1}, Momento{"24 cards", true, 5}}) {
+        for (const Momento& mo :
+             {Momento{"selector", true, -2}, Momento{"tutorial", false, -1}, Momento{"8 cards", false, 1},
+              Momento{"24 cards", true, 5}, Momento{"the hint over 8 cards", false, 1, true}}) {
             SCOPED_TRACE(std::to_string(forma.ancho) + "x" + std::to_string(forma.alto) + " " + mo.nombre);
             MemoryFixture f;
             f.Abrir({.album = mo.album, .ancho = forma.ancho, .alto = forma.alto});
@@ -444,6 +446,10 @@ TEST(MemoryPantalla, OnEveryScreenShapeEachControlIsWholeAndNoTwoOverlap) {
                 if (mo.album) f.m->FinSeleccionPiezas(mo.indice);
                 f.m->SaltarTutorial();
                 ASSERT_TRUE(f.Quietas());
+                if (mo.ayuda) {
+                    f.h->StepSeconds(10.5f);
+                    ASSERT_EQ(EstadoJuego(*f.m), "Ayuda");
+                }
             }
             ASSERT_GE(rt::testing::TouchAreas(f.h->engine()).size(), mo.indice >= 0 ? 9u : 2u);
             for (const std::string& fallo : rt::testing::TouchAreaFaults(f.h->engine())) ADD_FAILURE() << fallo;
