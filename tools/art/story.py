@@ -58,8 +58,9 @@ def hopscotch(x, y):
     return o
 
 def yard():
-    defs = ('<linearGradient id="cielo" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9d6fb"/>'
-            '<stop offset="1" stop-color="#e7f4ff"/></linearGradient>')
+    # in the picture's own units: the rasterizer paints bounding-box gradients flat in their last colour
+    defs = ('<linearGradient id="cielo" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">'
+            '<stop offset="0" stop-color="#a9d6fb"/><stop offset="1" stop-color="#e7f4ff"/></linearGradient>') % SH_
     o = R(0, 0, SW_, SH_).el(fill='url(#cielo)')
     # far hills and trees
     o += P(smooth_d([(-10, 470), (400, 400), (800, 450), (1300, 390), (1800, 440), (2410, 400)], close=False) + ' L2410 640 L-10 640 Z').el(fill='#b9df8f', stroke=OL, stroke_width=5, stroke_linejoin='round')
