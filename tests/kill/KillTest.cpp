@@ -1,5 +1,6 @@
 // The kill test: the program itself plays sessions (every scene of the catalogue with its built-in
-// player, at a random age) on a few installations and is killed with SIGKILL at random moments. The
+// player at a random age, and every run of the scripted sessions in tests/sessions) on a few
+// installations and is killed with SIGKILL at random moments. The
 // store writes a trace of its commits (TIKO_STORE_TRACE); after each kill the store file must pass
 // integrity_check and hold exactly what the acknowledged commits wrote, or that and the one commit in
 // flight when the kill came, never a part of it. Every restart must open the store without finding
@@ -127,10 +128,59 @@ const char* Program() {
     return chosen && *chosen ? chosen : TIKO_PROGRAM;
 }
 
+// One way to play: its name and its options beyond the data directory and the seed. A scripted
+// session may stop on an expectation that this installation's progress no longer meets (exit 1); the
+// built-in players must end well.
+struct Way {
+    std::string name;
+    std::vector<std::string> options;
+    bool mustEndWell;
+};
+
+// The runs of the scripted sessions that play headless and expect to end well, each as a script file of
+// its own (sessions are split into runs at "=== restart"; "#! OPTIONS" lines give a run's options).
+std::vector<Way> ScriptedSessions(const fs::path& folder) {
+    std::vector<Way> ways;
+    for (const auto& entry : fs::directory_iterator(fs::path(TIKO_SOURCE_ROOT) / "tests" / "sessions")) {
+        if (entry.path().extension() != ".tiko") continue;
+        std::ifstream in(entry.path());
+        std::vector<std::string> runs(1);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("=== restart", 0) == 0)
+                runs.emplace_back();
+            else
+                runs.back() += line + "\n";
+        }
+        for (size_t r = 0; r < runs.size(); ++r) {
+            Way way{entry.path().stem().string() + "#" + std::to_string(r + 1), {}, false};
+            bool plays = true;
+            std::istringstream lines(runs[r]);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("#! ", 0) != 0) continue;
+                const std::string option = line.substr(3);
+                if (option == "xvfb" || option == "no-data" || option.rfind("exit ", 0) == 0) {
+                    plays = plays && option == "exit 0";
+                    continue;
+                }
+                std::istringstream words(option);
+                for (std::string word; words >> word;) way.options.push_back(word);
+            }
+            if (!plays) continue;
+            const fs::path script = folder / (way.name + ".tiko");
+            std::ofstream(script) << runs[r];
+            way.options.insert(way.options.end(), {"--script", script.string()});
+            ways.push_back(std::move(way));
+        }
+    }
+    return ways;
+}
+
 Started Start(const Installation& at, const std::vector<std::string>& options, int number) {
     const fs::path log = at.dir.parent_path() / ("run-" + std::to_string(number) + ".log");
     const pid_t pid = fork();
     if (pid == 0) {
+        // Screenshots and dumps that a session writes land beside the installation.
+        if (chdir(at.dir.parent_path().c_str()) != 0) _exit(126);
         std::freopen(log.c_str(), "w", stdout);
         std::freopen(log.c_str(), "a", stderr);
         setenv("TIKO_STORE_TRACE", at.trace.c_str(), 1);
@@ -154,15 +204,20 @@ TEST(KillTest, EveryAcknowledgedValueSurvivesAKillAtAnyMoment) {
     const unsigned seed = std::getenv("SEED") ? static_cast<unsigned>(std::atoi(std::getenv("SEED"))) : 20261225u;
     std::mt19937 random(seed);
 
-    // Every scene of the catalogue, as it stands: new scenes join without a change here.
-    std::vector<std::string> scenes;
+    // Every scene of the catalogue and every scripted session, as they stand: new ones join without a
+    // change here.
+    rt::testing::TempDir root;
+    std::vector<Way> ways;
     {
         tiko::testing::GameHarness catalogue;
-        scenes = catalogue.engine().scenes().names();
+        for (const std::string& scene : catalogue.engine().scenes().names())
+            ways.push_back({scene, {"--autoplay", "--scene", scene, "--seconds", "40"}, true});
     }
-    ASSERT_FALSE(scenes.empty());
+    const size_t scenes = ways.size();
+    for (Way& way : ScriptedSessions(root.path())) ways.push_back(std::move(way));
+    ASSERT_GT(scenes, 0u);
+    ASSERT_GT(ways.size(), scenes);
 
-    rt::testing::TempDir root;
     std::vector<Installation> installations(3);
     for (size_t i = 0; i < installations.size(); ++i) {
         installations[i].dir = fs::path(root.path()) / ("install-" + std::to_string(i)) / "data";
@@ -170,17 +225,17 @@ TEST(KillTest, EveryAcknowledgedValueSurvivesAKillAtAnyMoment) {
         fs::create_directories(installations[i].dir.parent_path());
     }
 
-    std::map<std::string, double> lasts;  // how long each scene's run takes when it ends by itself (s)
+    std::map<std::string, double> lasts;  // how long each way's run takes when it ends by itself (s)
     int killed = 0, ended = 0, inFlight = 0, inFlightLanded = 0, round = 0;
     while (killed < kills) {
         Installation& at = installations[static_cast<size_t>(round) % installations.size()];
-        const std::string scene = scenes[random() % scenes.size()];
+        const Way& way = ways[random() % ways.size()];
         const std::string age = std::to_string(3 + random() % 7);
-        const std::vector<std::string> options{
-            "--headless", "--data-dir", at.dir.string(), "--seed", std::to_string(random() % 100000 + 1),
-            "--autoplay", "--scene",    scene,           "--age",  age,
-            "--seconds",  "40"};
-        const double expected = lasts.count(scene) ? lasts[scene] : 2.0;
+        std::vector<std::string> options{"--headless", "--data-dir", at.dir.string(), "--seed",
+                                         std::to_string(random() % 100000 + 1)};
+        options.insert(options.end(), way.options.begin(), way.options.end());
+        if (way.mustEndWell) options.insert(options.end(), {"--age", age});
+        const double expected = lasts.count(way.name) ? lasts[way.name] : 2.0;
         const double wait = std::uniform_real_distribution<double>(0, expected * 1.1)(random);
         const auto started = std::chrono::steady_clock::now();
         const Started run = Start(at, options, round);
@@ -202,14 +257,17 @@ TEST(KillTest, EveryAcknowledgedValueSurvivesAKillAtAnyMoment) {
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const std::string said = Said(run.log);
-        SCOPED_TRACE("round " + std::to_string(round) + ": " + scene + " at age " + age + ", " +
-                     (wasKilled ? "killed after " + std::to_string(took) + " s" : "ended") + "\n" + said);
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + way.name + (way.mustEndWell ? " at age " + age : "") +
+                     ", " + (wasKilled ? "killed after " + std::to_string(took) + " s" : "ended") + "\n" + said);
         if (wasKilled) {
             ++killed;
         } else {
             ++ended;
-            lasts[scene] = took;
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            lasts[way.name] = took;
+            EXPECT_TRUE(WIFEXITED(status)) << "the program crashed";
+            if (way.mustEndWell) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+            }
         }
         // The run (a restart after the last kill) found no damage and lost no write.
         EXPECT_EQ(said.find("damaged"), std::string::npos);
@@ -241,9 +299,10 @@ TEST(KillTest, EveryAcknowledgedValueSurvivesAKillAtAnyMoment) {
     }
     std::printf(
         "kill test: %d kills, %d runs that ended by themselves, %d kills during a commit (%d of them "
-        "landed whole, the others not at all), %d scenes, seed %u; every acknowledged value kept, every "
-        "store sound\n",
-        killed, ended, inFlight, inFlightLanded, static_cast<int>(scenes.size()), seed);
+        "landed whole, the others not at all), %d scenes and %d scripted runs, seed %u; every acknowledged "
+        "value kept, every store sound\n",
+        killed, ended, inFlight, inFlightLanded, static_cast<int>(scenes), static_cast<int>(ways.size() - scenes),
+        seed);
 }
 
 }  // namespace
