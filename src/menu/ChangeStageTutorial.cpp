@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/InputManager.h"
+#include "core/MusicManager.h"
 #include "menu/MenuManager.h"
 #include "menu/TouchCamera.h"
 #include "platform/GameObject.h"
@@ -40,6 +41,7 @@ void ChangeStageTutorial::Mostrar(bool visible) {
 void ChangeStageTutorial::StartTutorial() {
     rt::Log("El tuto ya está aquí");
     if (Running()) return;
+    if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("Deslizar");
     _sinArrastrar = 0;
     _tarea = StartSequence(rt::Sequence()
                                .Do([this] {

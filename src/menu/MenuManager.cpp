@@ -287,7 +287,10 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
             TeclaEdad(entrada, consumido);
             break;
         case EstadoMenu::MostrandoCromo:
-            if (entrada == "Coleccion") Salir("Coleccion");
+            if (entrada == "Coleccion") {
+                if (_mm) _mm->PlayEfecto("Tap");
+                Salir("Coleccion");
+            }
             break;
         case EstadoMenu::Idiomas:
             if (entrada == "idioma") {
@@ -556,6 +559,7 @@ void MenuManager::ResponderValorar(const std::string& entrada, bool& consumido) 
                             : entrada == "valorar-nunca" ? "nunca"
                                                          : nullptr;
     if (!resultado) return;  // the back key's "atras" included: a grown-up answers
+    if (_mm) _mm->PlayEfecto("Tap");
     analytics().CustomEvent(ComprobacionRegreso::EventoValorar(), {{"resultado", std::string(resultado)}});
     if (entrada == "valorar-ok") _valorar();
     if (entrada == "valorar-nunca") DatosJuego::SetOfrecerValorar(false);

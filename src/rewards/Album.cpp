@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "rewards/ColeccionablesManager.h"
+#include "rewards/Cromo.h"
 
 namespace tiko {
 
@@ -135,6 +136,13 @@ void Album::Update() {
 
 void Album::FinGiro() {
     const int n = static_cast<int>(_hojas.size());
+    // The stickers won since the last visit pop in as their page lies open, with one pop for them all.
+    bool nuevos = false;
+    for (int i : {_pagina - 1, _pagina})
+        if (i >= 0 && i < n && _hojas[static_cast<size_t>(i)])
+            for (Cromo* c : _hojas[static_cast<size_t>(i)]->GetComponentsInChildren<Cromo>())
+                nuevos |= c->PaginaAbierta();
+    if (MusicManager* mm = MusicManager::Instance(); mm && nuevos) mm->PlayEfecto("Pop");
     if (_manager) _manager->FinPasarPagina(_pagina == 0, _pagina >= n - 1);
 }
 

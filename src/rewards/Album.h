@@ -3,7 +3,8 @@
 // own x = 0): sheet 0 is the right-hand page of the first spread (the cover), sheet 1 the back of the
 // same leaf, and so on; the count is odd, so the last sheet is the right-hand page of the last spread.
 // A leaf turns in one second; half-way it shows its other side. Only the two pages of the open spread
-// take taps. When turning is over the album tells the manager which spread it lies open at.
+// take taps. When turning is over the album tells the manager which spread it lies open at, and the
+// stickers on the open pages that they are seen.
 
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/MusicManager.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/TextMesh.h"
 #include "platform/Transform.h"
@@ -25,9 +27,24 @@ void Cromo::Start() {
                 texto->SetText(std::to_string(estrellas));
 
     _desbloqueado = regalo || _gm->Estrellas() >= estrellas;
-    if (_desbloqueado && !DatosJuego::GetCromo(nombre)) DatosJuego::SetCromo(nombre, true);
+    if (_desbloqueado && !DatosJuego::GetCromo(nombre)) {
+        DatosJuego::SetCromo(nombre, true);
+        _nuevo = true;
+    }
     if (_cromo) _cromo->SetActive(_desbloqueado);
     if (_cromoVacio) _cromoVacio->SetActive(!_desbloqueado);
+}
+
+bool Cromo::PaginaAbierta() {
+    if (!_nuevo) return false;
+    _nuevo = false;
+    if (auto* anim = gameObject().GetComponent<rt::Animator>()) anim->SetTrigger("Nuevo");
+    return true;
+}
+
+void Cromo::Bloqueado() {
+    if (MusicManager* mm = MusicManager::Instance()) mm->PlayEfecto("Candado");
+    if (auto* anim = gameObject().GetComponent<rt::Animator>()) anim->SetTrigger("Temblar");
 }
 
 }  // namespace tiko

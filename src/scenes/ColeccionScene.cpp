@@ -14,6 +14,7 @@
 #include "platform/ParticleSystem.h"
 #include "rewards/Album.h"
 #include "rewards/Animation_Confetti.h"
+#include "rewards/BotonCromoVacio.h"
 #include "rewards/BotonFicha.h"
 #include "rewards/ColeccionablesManager.h"
 #include "rewards/Cromo.h"
@@ -40,8 +41,9 @@ const Vec3 kPosAlbum{0, -0.55f, 0};
 constexpr float kAnchoAlbumConFlechas = 15.4f;
 constexpr float kMedioAncho = 3.f;  // a page's centre from the spine
 constexpr float kFilas[AlbumLayout::kCromosPorPagina] = {2.15f, 0.f, -2.15f};
-constexpr float kXHueco = 1.5f;    // the sticker's place, from the spine
-constexpr float kXMosaico = 3.3f;  // its game buttons, outwards
+constexpr float kXHueco = 1.5f;      // the sticker's place, from the spine
+constexpr float kLadoHueco = 2.05f;  // the empty frame's touch area
+constexpr float kXMosaico = 3.3f;    // its game buttons, outwards
 constexpr float kXMemory = 4.98f;
 constexpr float kRadioBoton = 0.82f;  // a finger wide at 4:3, where the book is shrunk to three quarters
 constexpr float kTamanoCromo = 1.8f;
@@ -57,6 +59,32 @@ constexpr float kAperturaLargo = 2.4f;
 constexpr float kEntregaEstrellas = 0.8f;
 constexpr float kConfeti = 2.3f;  // as the first turn ends
 const Color kFondo = Color::Hex("#fdf0d8");
+
+// A sticker's place: a sticker seen for the first time pops onto its page; an empty frame tapped
+// rattles.
+ControllerPtr ControladorHueco(Engine& e, float escalaCromo) {
+    const std::string pegatina = "Cromo/Pegatina", marco = "CromoVacio/MarcoVacio";
+    auto quieto = kit::Clip(e, {.name = "HuecoQuieto", .length = 0.1f});
+    auto nuevo = kit::Clip(e, {.name = "HuecoNuevo",
+                               .length = 0.6f,
+                               .keys = {{0, pegatina, P::ScaleXY, 0, Hold},
+                                        {0.25f, pegatina, P::ScaleXY, 0, Smooth},
+                                        {0.45f, pegatina, P::ScaleXY, escalaCromo * 1.2f, Smooth},
+                                        {0.6f, pegatina, P::ScaleXY, escalaCromo}}});
+    auto temblar = kit::Clip(e, {.name = "HuecoTemblar",
+                                 .length = 0.4f,
+                                 .keys = {{0, marco, P::RotationZ, 0, Smooth},
+                                          {0.08f, marco, P::RotationZ, 8, Smooth},
+                                          {0.2f, marco, P::RotationZ, -7, Smooth},
+                                          {0.32f, marco, P::RotationZ, 4, Smooth},
+                                          {0.4f, marco, P::RotationZ, 0}}});
+    auto c = std::make_shared<AnimatorController>();
+    c->Param("Nuevo", ParameterType::Trigger).Param("Temblar", ParameterType::Trigger);
+    c->State("Quieto", quieto).State("Nuevo", nuevo).State("Temblar", temblar).Default("Quieto");
+    c->OnTrigger("Nuevo", "Nuevo").OnTrigger("Temblar", "Temblar");
+    c->AfterClip("Nuevo", "Quieto").AfterClip("Temblar", "Quieto");
+    return c;
+}
 
 GameObject& Hoja(Engine& e, GameObject& album, int indice) {
     GameObject& hoja = kit::Empty(e, {.name = "Hoja" + std::to_string(indice), .parent = &album});
@@ -127,12 +155,13 @@ void Hueco(Engine& e, GameObject& hoja, const std::string& nombre, float y, floa
     }
 
     GameObject& vacio = kit::Empty(e, {.name = "CromoVacio", .parent = &hueco});
-    kit::Sprite(e, {.name = "MarcoVacio",
-                    .picture = "album_slot_empty",
-                    .position = {lado * kXHueco, 0, 0},
-                    .layer = kPaginas,
-                    .order = 2,
-                    .parent = &vacio});
+    kit::Button<BotonCromoVacio>(e, {.name = "MarcoVacio",
+                                     .picture = "album_slot_empty",
+                                     .position = {lado * kXHueco, 0, 0},
+                                     .layer = kPaginas,
+                                     .order = 2,
+                                     .parent = &vacio,
+                                     .box = {kLadoHueco, kLadoHueco}});
     // The stars it needs, read left to right on either page: a star, then the number.
     const float xEstrella = lado > 0 ? kXEstrellaDesbloqueo : -kXCantidadDesbloqueo - 0.1f;
     const float xCantidad = lado > 0 ? kXCantidadDesbloqueo : -kXEstrellaDesbloqueo + 0.05f;
@@ -151,6 +180,7 @@ void Hueco(Engine& e, GameObject& hoja, const std::string& nombre, float y, floa
                    .parent = &vacio,
                    .color = Color::Hex("#b07d00"),
                    .width = 1.9f});
+    kit::Animate(hueco, {.controller = ControladorHueco(e, kTamanoCromo / ancho)});
 }
 
 // The grown-ups' corner, on the last page: Tiko waves and, for a grown-up, a button to rate the game.

@@ -13,6 +13,7 @@
 #include "core/ControlParental.h"
 #include "core/DatosJuego.h"
 #include "core/Enlaces.h"
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -102,6 +103,17 @@ TEST(Coleccion, EachStickerShowsOnceItsStarsAreReachedTheGiftAtOnce) {
             caso.cantidad);
         EXPECT_EQ(DatosJuego::GetCromo(caso.nombre), caso.ganado);
     }
+    // An empty frame tapped rattles and opens nothing.
+    rt::Animator& cohete = *c.f.h.Get<rt::Animator>("Hueco_rocket");
+    ASSERT_TRUE(c.f.h.Tap("MarcoVacio"));  // the first empty frame found: the rocket's
+    EXPECT_EQ(cohete.currentState(), "Temblar");
+    EXPECT_EQ(c.m().estado, E::esperandoEntrada);
+    // A sticker won since the last visit pops onto its page the first time only.
+    c.f.gm().SetEstrellas(12);
+    c.f.h.Load("Coleccion");
+    ASSERT_TRUE(c.Esperando());
+    EXPECT_EQ(c.f.h.Get<rt::Animator>("Hueco_rocket")->currentState(), "Nuevo");
+    EXPECT_EQ(c.f.h.Get<rt::Animator>("Hueco_moon")->currentState(), "Quieto");
 }
 
 // One word in one state: what the state is after it, and the scene it leads to ("" none).
