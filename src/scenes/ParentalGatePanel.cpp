@@ -111,13 +111,14 @@ ControlParental& BuildParentalGate(Engine& e, const ParentalGateParams& p) {
                    .outlineWidth = 0.05f,
                    .width = 8.5f});
     kit::Label(e, {.name = "LineaMayores",
-                   .key = "Para seguir, escribe el resultado:",
-                   .position = {kXTexto, 1.55f, 0},
-                   .size = 0.4f,
+                   .key = "Para seguir,\nescribe el resultado:",
+                   .position = {kXTexto, 1.6f, 0},
+                   .size = 0.44f,
                    .layer = p.layer,
                    .order = o + 3,
                    .parent = &contenido,
-                   .width = 4.6f});
+                   .width = 4.8f,
+                   .lineSpacing = 1.1f});
     control._textoPregunta = kit::Label(e, {.name = "PreguntaMayores",
                                             .text = "15 × 7 = ?",
                                             .position = {kXTexto, 0.35f, 0},

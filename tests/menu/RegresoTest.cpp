@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,14 @@ std::vector<std::string> FallosEnVista(rt::Engine& e, int capa) {
     return fallos;
 }
 
+// With TIKO_CAPTURAS set, a screenshot of each notice at each shape goes to that folder, named for the
+// shape sheet (tools/shape_sheet): <screen>-<width>x<height>.png.
+void Captura(rt::Engine& e, const std::string& pantalla) {
+    if (const char* carpeta = std::getenv("TIKO_CAPTURAS"))
+        e.SaveScreenshot(std::string(carpeta) + "/" + pantalla + "-" + std::to_string(e.screenWidth()) + "x" +
+                         std::to_string(e.screenHeight()) + ".png");
+}
+
 TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfEachOther) {
     for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
                            std::pair{1560, 720}, std::pair{2520, 1080}}) {
@@ -245,6 +254,8 @@ TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfE
         r.Jugados(0);
         r.Volver(0, 5);
         ASSERT_EQ(r.Aviso(), "cromo");
+        r.f.h.StepSeconds(1.f);  // the notice has popped in
+        Captura(r.f.h.engine(), "cromo");
         EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
                   std::vector<std::string>{});
         EXPECT_EQ(FallosEnVista(r.f.h.engine(), tiko::Capas::Botones), std::vector<std::string>{})
@@ -252,15 +263,28 @@ TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfE
         DatosJuego::SetMomentoDeOfrecerValorar(1);
         r.Volver(0, 5);
         ASSERT_EQ(r.Aviso(), "valorar");
+        Captura(r.f.h.engine(), "valorar");
         EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
                   std::vector<std::string>{});
         ASSERT_TRUE(r.f.h.Tap("BotonMayoresValorar"));
         r.f.h.StepSeconds(0.5f);
+        Captura(r.f.h.engine(), "mayores");
         EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Mayores),
                   std::vector<std::string>{});
         r.PasarPuerta();
+        Captura(r.f.h.engine(), "pregunta");
         EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(r.f.h.engine(), tiko::Capas::Ventanas),
                   std::vector<std::string>{});
+        ASSERT_TRUE(r.f.h.Tap("ValorarLuego"));
+        r.f.h.StepSeconds(1.f);
+        Captura(r.f.h.engine(), "juego_nuevo");
+        // The stage-change hint over the first stage.
+        DatosJuego::SetJugado(2);
+        DatosJuego::SetIndicarNuevoJuegoPendiente(3);
+        r.Volver(0, 5);
+        ASSERT_EQ(r.Aviso(), "tutorial");
+        r.f.h.StepSeconds(0.5f);
+        Captura(r.f.h.engine(), "pista");
     }
 }
 

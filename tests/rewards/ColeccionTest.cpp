@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -234,27 +235,47 @@ TEST(Coleccion, TheBackKeyLeavesForTheMenuEvenFromTheGrownUpsGate) {
     EXPECT_FALSE(c.f.gm().EnPantallaColeccion);
 }
 
+// With TIKO_CAPTURAS set, a screenshot of each screen at each shape goes to that folder, named for the
+// shape sheet (tools/shape_sheet): <screen>-<width>x<height>.png.
+void Captura(rt::Engine& e, const std::string& pantalla) {
+    if (const char* carpeta = std::getenv("TIKO_CAPTURAS"))
+        e.SaveScreenshot(std::string(carpeta) + "/" + pantalla + "-" + std::to_string(e.screenWidth()) + "x" +
+                         std::to_string(e.screenHeight()) + ".png");
+}
+
 TEST(Coleccion, OnEveryScreenShapeEveryControlIsWholeAFingerWideAndClearOfTheOthers) {
-    for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
-                           std::pair{1560, 720}, std::pair{2520, 1080}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
-        Coleccion c({.width = w, .height = alto});
-        c.Abrir(200, -1, 0, true);  // every sticker won: every game button out
-        ASSERT_TRUE(c.Esperando());
-        c.f.h.StepSeconds(0.3f);
-        EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), 15u) << "six stickers' two buttons, back, two arrows";
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
-                  std::vector<std::string>{});
-        c.IrA(6);
-        c.f.h.StepSeconds(0.3f);
-        EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), 13u) << "five stickers, the corner, back, an arrow";
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
-                  std::vector<std::string>{});
-        c.m().EntradaMenu("Valorar");
-        c.f.h.StepSeconds(0.5f);
-        EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Mayores),
-                  std::vector<std::string>{});
-    }
+    struct Visita {
+        int estrellas;
+        size_t primeras, ultimas;  // touch areas on the first and the last spread
+        const char* nombre;
+    };
+    // Every sticker won (every game button out), and a few (empty frames on the last spread).
+    for (const Visita& v : {Visita{200, 15, 13, "todos"}, Visita{30, 15, 8, "algunos"}})
+        for (auto [w, alto] : {std::pair{1024, 768}, std::pair{1080, 720}, std::pair{1280, 800}, std::pair{1280, 720},
+                               std::pair{1560, 720}, std::pair{2520, 1080}}) {
+            SCOPED_TRACE(std::to_string(v.estrellas) + " stars, " + std::to_string(w) + "x" + std::to_string(alto));
+            Coleccion c({.width = w, .height = alto});
+            c.Abrir(v.estrellas, -1, 0, true);
+            c.f.h.StepSeconds(1.6f);
+            Captura(c.f.h.engine(), std::string("girando_") + v.nombre);
+            ASSERT_TRUE(c.Esperando());
+            c.f.h.StepSeconds(0.3f);
+            Captura(c.f.h.engine(), std::string("primeras_") + v.nombre);
+            EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), v.primeras);
+            EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
+                      std::vector<std::string>{});
+            c.IrA(6);
+            c.f.h.StepSeconds(0.3f);
+            Captura(c.f.h.engine(), std::string("ultimas_") + v.nombre);
+            EXPECT_EQ(rt::testing::TouchAreas(c.f.h.engine()).size(), v.ultimas) << "with the corner, back, an arrow";
+            EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Botones),
+                      std::vector<std::string>{});
+            c.m().EntradaMenu("Valorar");
+            c.f.h.StepSeconds(0.5f);
+            Captura(c.f.h.engine(), std::string("mayores_") + v.nombre);
+            EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Mayores),
+                      std::vector<std::string>{});
+        }
 }
 
 }  // namespace

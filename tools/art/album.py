@@ -60,7 +60,11 @@ def cover():
     o += P('M0 0 L556 0 Q590 0 590 34 L590 630 Q590 664 556 664 L0 664 Z').el(fill=COVER)
     o += R(0, 0, 40, 676).el(fill=COVER_DARK)
     o += stroke('M40 0 L40 676', OL, 4)
-    o += R(62, 22, 506, 620, 28).el(fill='none', stroke='#9ec9f5', stroke_width=5, stroke_dasharray='16 12')
+    # The stitching round the board, as real stitches.
+    for x in range(90, 546, 28):
+        o += stroke('M%d 22 L%d 22 M%d 642 L%d 642' % (x, x + 16, x, x + 16), '#9ec9f5', 5)
+    for y in range(50, 620, 28):
+        o += stroke('M62 %d L62 %d M568 %d L568 %d' % (y, y + 16, y, y + 16), '#9ec9f5', 5)
     for (x, y, r) in ((110, 300, 16), (520, 320, 13), (96, 560, 12), (520, 600, 16), (300, 620, 10), (170, 240, 8)):
         o += P(round_star_d(x, y, r, r*0.5, rr=0.3)).el(fill='#ffd60a', stroke=OL, stroke_width=3.5)
     # The title plate.
@@ -90,7 +94,12 @@ def slot_empty():
     """a place still waiting for its sticker: a dashed ring and a soft question mark"""
     s = 210
     o = R(10, 10, 190, 190, 34).el(fill='#f7ecd3', stroke=PAPER_EDGE, stroke_width=4)
-    o += C(105, 105, 78).el(fill='#efe1c4', stroke='#cdb48a', stroke_width=6, stroke_dasharray='18 12')
+    o += C(105, 105, 78).el(fill='#efe1c4')
+    # The dashed ring as real dashes: sixteen short arcs.
+    for i in range(16):
+        a0, a1 = 2*math.pi*i/16, 2*math.pi*(i + 0.6)/16
+        p0 = (105 + 78*math.cos(a0), 105 + 78*math.sin(a0)); p1 = (105 + 78*math.cos(a1), 105 + 78*math.sin(a1))
+        o += stroke('M%s %s A78 78 0 0 1 %s %s' % (f(p0[0]), f(p0[1]), f(p1[0]), f(p1[1])), '#cdb48a', 6)
     q = 'M82 84 Q82 58 106 58 Q130 58 130 80 Q130 96 112 104 Q104 108 104 120 L104 126'
     o += stroke(q, '#cdb48a', 16)
     o += C(104, 150, 9).el(fill='#cdb48a')
