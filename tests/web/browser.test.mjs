@@ -161,6 +161,9 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await page.waitForTimeout(1000);
         await shot(page, '07-stars');
 
+        // Opened again without a network: the service worker has every file.
+        await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+        await context.setOffline(true);
         await page.goto(address + '?seed=2');
         d = await waitScene(page, 'Menu', 60);
         assert.equal(d.store.Estrellas, stars, 'the stars are still there');
@@ -236,9 +239,86 @@ for (const [label, viewport] of [['4x3', { width: 1024, height: 768 }], ['21x9',
                                               JSON.stringify(object(d, name)));
                 await shot(page, `shape-${label}-${screen.name}`);
             }
+
+            // The browser's back (a gesture or the back button) is the back key: the stages go back to the
+            // main screen.
+            await page.goBack();
+            await waitFor(page, 'the main screen after going back', (s) => whole(s, 'BotonPlay') && !whole(s, 'BotonJuego0'), 10);
+
+            // The page losing focus pauses a game, as a window losing focus does; sound runs since the first touch.
+            await page.waitForTimeout(1000);
+            await touch(page, 'BotonPlay');
+            await waitFor(page, 'stage 0', (s) => whole(s, 'BotonJuego0'), 10);
+            await page.waitForTimeout(1000);
+            await touch(page, 'BotonJuego0');
+            await waitScene(page, 'Contar', 10);
+            assert.equal(await page.evaluate(() => TW.audio.state), 'running', 'sound plays after the first touch');
+            // A game pauses only once its rounds have begun (not during its opening): focus is lost and found
+            // again until it does.
+            let paused = false;
+            for (let tries = 0; tries < 30 && !paused; ++tries) {
+                await page.waitForTimeout(1000);
+                assert.equal((await dump(page)).timeScale, 1);
+                await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+                paused = await waitFor(page, 'the game paused', (s) => s.timeScale === 0, 2).then(() => true, () => false);
+                if (!paused) await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+            }
+            assert.ok(paused, 'losing focus pauses the game');
+            await page.waitForTimeout(1000);
+            await shot(page, `shape-${label}-paused`);
             assertOwnRequests(requests);
         } finally {
             await context.close();
         }
     });
 }
+
+// The saved store as the page keeps it, under the data folder's key.
+const STORE_KEY = 'store:/home/web_user/.local/share/tiko';
+
+test('a browser that refuses storage still plays, and the page says progress will not be kept', { timeout: 180000 }, async () => {
+    const { context, page, requests } = await openBrowser({ width: 1024, height: 768 });
+    try {
+        await page.addInitScript(() => {
+            Object.defineProperty(window, 'localStorage', {
+                get() { throw new DOMException('The page may not keep anything', 'SecurityError'); },
+            });
+        });
+        await page.goto(address + '?seed=1');
+        await waitScene(page, 'Cinematica', 60);
+        const notice = page.locator('#notice');
+        await notice.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await notice.textContent(), /forgets/);
+        await shot(page, 'storage-refused');
+        assertOwnRequests(requests);
+    } finally {
+        await context.close();
+    }
+});
+
+test('a saved store that cannot be read whole is kept aside and what can be read is saved afresh', { timeout: 180000 }, async () => {
+    const { context, page } = await openBrowser({ width: 1024, height: 768 });
+    try {
+        const damaged = 'store 1\ni Cinematica 1\ns Idioma en\nthis line is not an entry\ni Edad 7';
+        await page.addInitScript(([key, text]) => {
+            if (!sessionStorage.getItem('planted')) {
+                localStorage.setItem(key, text);
+                sessionStorage.setItem('planted', '1');
+            }
+        }, [STORE_KEY, damaged]);
+        await page.goto(address + '?seed=1');
+        await waitFor(page, 'the game started', (s) => s.scene === 'Cinematica' || s.scene === 'Menu', 60);
+        const saved = await page.evaluate((key) => {
+            const out = {};
+            for (let i = 0; i < localStorage.length; ++i) out[localStorage.key(i)] = localStorage.getItem(localStorage.key(i));
+            return out;
+        }, STORE_KEY);
+        const aside = Object.keys(saved).filter((k) => k.startsWith(STORE_KEY + '.damaged-'));
+        assert.equal(aside.length, 1, 'the damaged text is kept aside');
+        assert.equal(saved[aside[0]], damaged);
+        assert.match(saved[STORE_KEY], /^store 1\n/);
+        assert.ok(!saved[STORE_KEY].includes('not an entry'));
+    } finally {
+        await context.close();
+    }
+});

@@ -2,11 +2,12 @@
 // Drawing on the page's canvas through its 2D context. The canvas fills the page; its pixels are the
 // page's size times the device's pixel ratio, so pictures rastered at the size they cover stay sharp.
 //
-// Why a 2D canvas and not WebGL: measured in Chromium on this machine (bench/web/draw.html, a 1080p
-// background and 100 turned 200x160 sprites, as bench/RenderBench.cpp draws them), see the README's
-// figures; a 2D canvas draws the game's frames within a frame's time, works where WebGL does not (no
-// graphics driver, a browser with it turned off) and keeps what it drew between frames, so that a
-// frame in which little moved is mended in its changed rectangles instead of drawn whole.
+// Why a 2D canvas and not WebGL, measured in Debian's Chromium 156 headless on the development machine
+// (bench/web/draw.mjs: a 1080p background and 100 sprites of 200x160, the frame bench/RenderBench.cpp
+// draws): a 2D canvas draws it in 3.4 ms straight, 28 ms with every sprite turned and 2.3 ms tinted;
+// WebGL, which without a graphics device runs on Chromium's software GL, takes 84, 87 and 70 ms. On a
+// tablet both are drawn by its graphics chip. The 2D canvas also keeps what it drew between frames, so
+// a frame in which little moved is mended in its changed rectangles instead of drawn whole.
 //
 // Cannot do: a tint that is not white on a triangle's vertices varies across it (each triangle takes the
 // mean of its three vertex colours); a tinted copy costs an extra picture per tint in use.
