@@ -550,14 +550,13 @@ void Playa(Engine& e) {
 
     GameObject& sitio = Sitio(e, {s, "Pompas", {0.9f, -2.95f}});
     GameObject& tiko = TikoDeEscenario(e, sitio, s, "TikoPlaya", 0.6f);
-    GameObject& pompero = kit::Sprite(e, {.name = "TikoPompero",
-                                          .picture = "menu_bubble_wand",
-                                          .position = {0.55f, -0.1f},
-                                          .scale = 0.8f,
-                                          .layer = "Juego",
-                                          .order = 3,
-                                          .parent = &tiko});
-    (void)pompero;
+    kit::Sprite(e, {.name = "TikoPompero",
+                    .picture = "menu_bubble_wand",
+                    .position = {0.55f, -0.1f},
+                    .scale = 0.8f,
+                    .layer = "Juego",
+                    .order = 3,
+                    .parent = &tiko});
     std::vector<Key> pompas{
         {0, "TikoPompero", P::RotationZ, -20, Smooth},      {0.8f, "TikoPompero", P::RotationZ, 10, Hold},
         {4.6f, "TikoPompero", P::RotationZ, 10, Smooth},    {5.2f, "TikoPompero", P::RotationZ, -20},

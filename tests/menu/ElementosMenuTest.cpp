@@ -166,6 +166,34 @@ TEST(ElementosMenu, CrittersAndCloudsComeRoundAgainAtTheirEdge) {
     EXPECT_EQ(bicho->transform().position().x, parado);
 }
 
+// The menu lets its critters cross the main screen only: placed on a stage, they stand; back on the main
+// screen, they go on.
+TEST(ElementosMenu, TheCrittersMoveOnlyWhileTheMainScreenIsShown) {
+    tiko::testing::MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7));
+    const std::vector<tiko::MovimientoElementosMenu*> bichos =
+        f.h.engine().FindObjectsOfType<tiko::MovimientoElementosMenu>();
+    ASSERT_FALSE(bichos.empty());
+    auto recorrido = [&] {
+        std::vector<float> antes;
+        for (auto* b : bichos) antes.push_back(b->transform().position().x);
+        f.h.StepSeconds(0.5f);
+        float menor = 1e9f;
+        for (size_t i = 0; i < bichos.size(); ++i)
+            menor = std::min(menor, std::abs(bichos[i]->transform().position().x - antes[i]));
+        return menor;
+    };
+    EXPECT_GT(recorrido(), 0.1f);
+    for (const int escenario : {2, -1}) {
+        f.gm().SetEscenario(escenario);
+        f.menu().ColocarCamara();
+        if (escenario >= 0)
+            EXPECT_FLOAT_EQ(recorrido(), 0) << "still on the stages";
+        else
+            EXPECT_GT(recorrido(), 0.1f) << "on their way again";
+    }
+}
+
 // ---------------------------------------------------------------- sounds by stage
 
 TEST(ElementosMenu, TikoAndThePropsSoundOnlyFromTheStageOnScreen) {
