@@ -271,13 +271,17 @@ void ConfigurarGameManager(GameManager& gm, rt::Engine& engine) {
     };
 
     // Cyrillic reads well in the labels' own family but gets its own font asset for the size rule;
-    // Chinese and Korean need a font that has their characters. That font has no bold of its own, and
-    // a synthesized one fuses close strokes (Korean "메" reads as "미"), so it is drawn regular.
+    // Chinese and Korean need a font that has their characters, drawn bold like the Latin labels. That
+    // font has a bold face of its own (a synthesized bold fuses close strokes: Korean "메" reads as
+    // "미"), and its regional forms: simplified and traditional Chinese and Korean each get theirs.
     engine.assets().RegisterFont({"ruso", "DejaVu Sans", true});
-    engine.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", false});
-    const auto ruso = engine.assets().GetFont("ruso");
-    const auto asia = engine.assets().GetFont("asia");
-    gm.FuentesIdioma = {{"ru", ruso}, {"cs", asia}, {"ct", asia}, {"ko", asia}};
+    engine.assets().RegisterFont({"asia", "Noto Sans CJK SC", true});
+    engine.assets().RegisterFont({"asiaTradicional", "Noto Sans CJK TC", true});
+    engine.assets().RegisterFont({"coreano", "Noto Sans CJK KR", true});
+    gm.FuentesIdioma = {{"ru", engine.assets().GetFont("ruso")},
+                        {"cs", engine.assets().GetFont("asia")},
+                        {"ct", engine.assets().GetFont("asiaTradicional")},
+                        {"ko", engine.assets().GetFont("coreano")}};
 
     gm.Categorias = {
         Categoria(engine, "animales", "animals_",

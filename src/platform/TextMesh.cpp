@@ -105,10 +105,14 @@ void TextMesh::Layout() {
     TextImage img = e.platform().text->Render(f.family, f.bold, pixels, text_, alignment, lineSpacing);
     const float worldPerPixel = characterSize / static_cast<float>(pixels);
     if (maxWidth > 0 && !img.image.empty()) {
-        const float width = static_cast<float>(img.image.width + outlinePx * 2) * worldPerPixel;
-        if (width > maxWidth) {
-            const int fitted = std::max(6, static_cast<int>(static_cast<float>(pixels) * maxWidth / width));
+        auto width = [&] { return static_cast<float>(img.image.width + outlinePx * 2) * worldPerPixel; };
+        if (width() > maxWidth) {
+            int fitted = std::max(6, static_cast<int>(static_cast<float>(pixels) * maxWidth / width()));
             img = e.platform().text->Render(f.family, f.bold, fitted, text_, alignment, lineSpacing);
+            // Glyphs do not shrink exactly in step with the size (their widths round to whole pixels):
+            // a pixel smaller at a time until the text is inside its place.
+            while (width() > maxWidth && fitted > 6 && !img.image.empty())
+                img = e.platform().text->Render(f.family, f.bold, --fitted, text_, alignment, lineSpacing);
         }
     }
     missingGlyphs_ = img.missingGlyphs;

@@ -43,7 +43,7 @@ constexpr Biblioteca kBibliotecas[] = {
     {"SQLite", "Public Domain"},
     {"OpenSSL libcrypto", "Apache License 2.0"},
     {"DejaVu Sans", "Bitstream Vera License"},
-    {"WenQuanYi Micro Hei", "Apache License 2.0 / GPL-3+"},
+    {"Noto Sans CJK", "SIL Open Font License 1.1"},
 };
 constexpr int kFilas = 6;  // per column
 

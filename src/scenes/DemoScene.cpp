@@ -27,7 +27,7 @@ GameObject& SpriteObject(Engine& e, const std::string& name, const std::string& 
 
 GameObject& Label(Engine& e, const std::string& name, const std::string& text, Vec3 pos,
                   const std::string& font = "default") {
-    return kit::Label(e, {.name = name, .text = text, .position = pos, .size = 0.55f, .font = font});
+    return kit::Label(e, {.name = name, .text = text, .position = pos, .size = 0.55f, .width = 8.f, .font = font});
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
                    .order = 12,
                    .parent = &panel,
                    .color = Color::White(),
-                   .outlineWidth = 0.06f});
+                   .outlineWidth = 0.06f,
+                   .width = 6.f});  // the header band
     kit::Button<BotonPausa>(e, {.name = "BotonContinuar",
                                 .picture = "button_resume",
                                 .position = {-1.5f, -0.35f},
@@ -184,7 +185,8 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
                        .position = {t.x, -1.72f},
                        .size = 0.42f,
                        .layer = kCapaVentanas,
-                       .parent = &panel});
+                       .parent = &panel,
+                       .width = 2.7f});  // under its button, apart from the other
     panel.SetActive(false);
     return ventana;
 }
@@ -207,7 +209,8 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
                    .order = 12,
                    .parent = &panel,
                    .color = Color::White(),
-                   .outlineWidth = 0.06f});
+                   .outlineWidth = 0.06f,
+                   .width = 5.4f});  // the ribbon
     // Three stars pop into their places as the panel lands (the middle one higher and bigger).
     const Vec3 huecos[3] = {{-1.5f, 0.85f}, {0, 1.03f}, {1.5f, 0.85f}};
     for (int i = 0; i < 3; ++i)
@@ -226,13 +229,14 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
         Vec3 posicion;
         float tamano;
         TextAnchor ancla;
+        float ancho;  // the word's place, left of the minutes
     };
     const Texto textos[] = {
-        {"TextoTiempo", "", "Tiempo", {-1.05f, -0.56f}, 0.5f, TextAnchor::MiddleCenter},
-        {"Minutos", "0", "", {0.82f, -0.56f}, 0.8f, TextAnchor::MiddleRight},
-        {"DosPuntos", ":", "", {0.95f, -0.5f}, 0.8f, TextAnchor::MiddleCenter},
-        {"Segundos", "00", "", {1.08f, -0.56f}, 0.8f, TextAnchor::MiddleLeft},
-        {"NumeroEstrellas", "0", "", {0.35f, -1.72f}, 0.8f, TextAnchor::MiddleCenter},
+        {"TextoTiempo", "", "Tiempo", {-1.05f, -0.56f}, 0.5f, TextAnchor::MiddleCenter, 1.8f},
+        {"Minutos", "0", "", {0.82f, -0.56f}, 0.8f, TextAnchor::MiddleRight, 0},
+        {"DosPuntos", ":", "", {0.95f, -0.5f}, 0.8f, TextAnchor::MiddleCenter, 0},
+        {"Segundos", "00", "", {1.08f, -0.56f}, 0.8f, TextAnchor::MiddleLeft, 0},
+        {"NumeroEstrellas", "0", "", {0.35f, -1.72f}, 0.8f, TextAnchor::MiddleCenter, 0},
     };
     for (const Texto& t : textos)
         kit::Label(e, {.name = t.nombre,
@@ -242,6 +246,7 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
                        .size = t.tamano,
                        .layer = kCapaVentanas,
                        .parent = &panel,
+                       .width = t.ancho,
                        .anchor = t.ancla});
     kit::Sprite(e, {.name = "IconoEstrella",
                     .picture = "star",
@@ -275,7 +280,8 @@ GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, 
                    .position = {0, 0.14f},
                    .size = 0.8f,
                    .layer = kCapaVentanas,
-                   .parent = &panel});
+                   .parent = &panel,
+                   .width = 3.9f});  // its plate, less the rounded ends
     // The lives as they are: at the loss, every heart empty.
     auto& corazones = panel.AddComponent<MuestraVidas>();
     corazones.llena = e.assets().GetSprite("life");

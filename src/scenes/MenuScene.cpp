@@ -270,7 +270,8 @@ void PanelIdiomas(Engine& e, GameObject& pantalla) {
                    .order = 23,
                    .parent = &marco,
                    .color = kBlanco,
-                   .outlineWidth = 0.05f});
+                   .outlineWidth = 0.05f,
+                   .width = 10.f});  // the header, clear of the back key
     BotonMenu(e,
               {.name = "CerrarIdiomas",
                .picture = "button_back",
@@ -299,6 +300,7 @@ void PanelIdiomas(Engine& e, GameObject& pantalla) {
                        .layer = "UI",
                        .order = 23,
                        .parent = &marco,
+                       .width = 1.75f,  // under its flag, apart from its neighbours
                        .font = id.asia ? "asia" : ""});
     }
 }
@@ -362,7 +364,8 @@ void PantallaPrincipal(Engine& e, GameObject& raiz, MenuManager& menu) {
                    .size = 0.4f,
                    .layer = "UI",
                    .order = 8,
-                   .parent = &nivel});
+                   .parent = &nivel,
+                   .width = 2.9f});
     struct Estrellas {
         const char* estrellas;
         const char* etiqueta;  // the level's tag: only the current level's stars show
@@ -406,7 +409,8 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
                    .order = 33,
                    .parent = &k,
                    .color = kBlanco,
-                   .outlineWidth = 0.05f});
+                   .outlineWidth = 0.05f,
+                   .width = 9.4f});  // the header, clear of the back key
 
     // The display, the cursor and the play key on the left.
     const Vec3 pantallaNumero{-3.3f, 1.2f};
@@ -441,7 +445,9 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
                     .parent = &playEdad,
                     .visible = false});
 
-    // The three levels with the ages they are for; the chosen one is marked as the screen closes.
+    // The three levels with the ages they are for; the chosen one is marked as the screen closes. Each
+    // name has its marker's width, less its rounded ends: a longer language is drawn smaller there.
+    constexpr float kAnchoNivel = 1.95f;
     struct Nivel {
         const char* clave;
         const char* edades;
@@ -450,15 +456,15 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
         const char* nombreMarca;
     };
     const Nivel niveles[] = {
-        {TextosJuego::Basico, "3-5", -5.4f, &menu.SeleccionadoBasico, "SeleccionadoBasico"},
-        {TextosJuego::Intermedio, "6-7", -3.3f, &menu.SeleccionadoIntermedio, "SeleccionadoIntermedio"},
-        {TextosJuego::Dificil, "8+", -1.2f, &menu.SeleccionadoDificil, "SeleccionadoDificil"},
+        {TextosJuego::Basico, "3-5", -5.05f, &menu.SeleccionadoBasico, "SeleccionadoBasico"},
+        {TextosJuego::Intermedio, "6-7", -2.8f, &menu.SeleccionadoIntermedio, "SeleccionadoIntermedio"},
+        {TextosJuego::Dificil, "8+", -0.55f, &menu.SeleccionadoDificil, "SeleccionadoDificil"},
     };
     for (const Nivel& n : niveles) {
         *n.marca = &kit::Sprite(e, {.name = n.nombreMarca,
                                     .picture = "menu_level_marker",
                                     .position = {n.x, -3.05f},
-                                    .scale = 0.68f,
+                                    .scale = 0.74f,
                                     .layer = "UI",
                                     .order = 32,
                                     .parent = &k,
@@ -469,7 +475,8 @@ void PantallaEdad(Engine& e, GameObject& raiz, MenuManager& menu) {
                        .size = 0.34f,
                        .layer = "UI",
                        .order = 34,
-                       .parent = &k});
+                       .parent = &k,
+                       .width = kAnchoNivel});
         kit::Label(e, {.name = std::string("Edades") + n.nombreMarca,
                        .text = n.edades,
                        .position = {n.x, -2.45f},
@@ -712,7 +719,8 @@ void ControlesEscenarios(Engine& e, GameObject& camara, MenuManager& menu) {
                                    .size = 0.44f,
                                    .layer = "UI",
                                    .order = 6,
-                                   .parent = &pivote})
+                                   .parent = &pivote,
+                                   .width = 5.6f})  // the plate, less its rounded ends
                         .GetComponent<Localizator>();
     const kit::Grid luces{.columns = 5, .origin = {-1.2f, -0.75f}, .step = {0.6f, 0}};
     for (int i = 0; i < static_cast<int>(std::size(kEscenarios)); ++i) {
@@ -823,7 +831,7 @@ std::shared_ptr<AnimatorController> AnimadorMenu() {
 }  // namespace
 
 void BuildMenuScene(Engine& e) {
-    if (!e.assets().GetFont("asia")) e.assets().RegisterFont({"asia", "WenQuanYi Micro Hei", true});
+    if (!e.assets().GetFont("asia")) e.assets().RegisterFont({"asia", "Noto Sans CJK SC", true});
 
     GameObject& raiz = kit::Empty(e, {.name = "MenuManager"});
     MenuManager& menu = raiz.AddComponent<MenuManager>();

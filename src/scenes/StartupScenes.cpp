@@ -118,7 +118,8 @@ void BuildCompanyScene(Engine& e) {
                    .position = {0, -2.85f},
                    .size = 0.8f,
                    .outline = Color::White(),
-                   .outlineWidth = 0.04f});
+                   .outlineWidth = 0.04f,
+                   .width = 10.f});
 
     // The jingle's object outlives the scene, so the voice is not cut when the game moves on.
     GameObject& sonido = e.CreateObject("Logo");

@@ -379,16 +379,16 @@ TEST_F(GameManagerTablas, EveryPictureOfTheTablesExists) {
 }
 
 TEST_F(GameManagerTablas, LanguagesWithTheirOwnFont) {
-    const std::pair<const char*, const char*> casos[] = {{"ru", "DejaVu Sans"},
-                                                         {"cs", "WenQuanYi Micro Hei"},
-                                                         {"ct", "WenQuanYi Micro Hei"},
-                                                         {"ko", "WenQuanYi Micro Hei"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"ru", "DejaVu Sans"}, {"cs", "Noto Sans CJK SC"}, {"ct", "Noto Sans CJK TC"}, {"ko", "Noto Sans CJK KR"}};
     for (auto [idioma, familia] : casos) {
         gm.SeleccionarIdioma(idioma);
         auto fuente = gm.ObtenerFuente();
         ASSERT_TRUE(fuente) << idioma;
         EXPECT_EQ(fuente->family, familia) << idioma;
+        EXPECT_TRUE(fuente->bold) << idioma << ": drawn in the same weight as the Latin labels";
     }
+    gm.SeleccionarIdioma("cs");
     EXPECT_EQ(gm.ObtenerFuente()->name, "asia");
     gm.SeleccionarIdioma("ru");
     EXPECT_EQ(gm.ObtenerFuente()->name, "ruso");

@@ -40,7 +40,7 @@ TEST(Creditos, FromTheSettingsAndBackToTheMainScreenByTheButtonOrTheKey) {
               Biblioteca{"pugixml", "MIT License"}, Biblioteca{"SQLite", "Public Domain"},
               Biblioteca{"OpenSSL libcrypto", "Apache License 2.0"},
               Biblioteca{"DejaVu Sans", "Bitstream Vera License"},
-              Biblioteca{"WenQuanYi Micro Hei", "Apache License 2.0 / GPL-3+"}}) {
+              Biblioteca{"Noto Sans CJK", "SIL Open Font License 1.1"}}) {
             bool visto = false;
             for (int i = 0; i < 11; ++i) {
                 const std::string n = std::to_string(i);
