@@ -448,11 +448,15 @@ TEST_P(DamagedStore, IsKeptBesideAFreshStoreHoldingWhatCouldBeRead) {
     }
     EXPECT_NE(log[0].find("saved " + std::to_string(saved.size())), std::string::npos) << log[0];
 
-    // The fresh store is a sound, lasting file that takes new writes.
+    // The fresh store is a sound, lasting file that takes new writes of both kinds.
     store->SetInt("Estrellas", 40);
+    store->SetString("Idioma", "it");
     store.reset();
     log.clear();
-    EXPECT_EQ(Open()->GetInt("Estrellas"), 40);
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("Estrellas"), 40);
+    EXPECT_EQ(again->GetString("Idioma"), "it");
+    again.reset();
     EXPECT_TRUE(log.empty()) << log.front();
     const FileView seen = LookAtStoreFile(file());
     EXPECT_EQ(seen.integrity, "ok");
@@ -513,6 +517,18 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(f, bytes);
                     },
                     Kept::Everything},
+        // The table's rule for the kinds of entry changed in its definition (same length): the int rows
+        // pass every check, but each text entry, and every star after it, would be refused.
+        DamagedFile{"KindRuleChanged",
+                    [](const fs::path& f) {
+                        {
+                            auto store = rt::OpenStore(f.parent_path().string(), {});
+                            for (const rt::StoreEntry& e : store->Entries())
+                                if (!e.isInt) store->DeleteKey(e.key);
+                        }
+                        Patch(f, 1, "'string'))", "'strinG'))");
+                    },
+                    Kept::SomeOrNone},
         // One row's type text broken: the value itself still says what it is.
         DamagedFile{"RowTypeBroken", [](const fs::path& f) { Patch(f, 0, "Estrellasint", "EstrellasinT"); },
                     Kept::Everything},

@@ -21,30 +21,24 @@ constexpr std::string_view kCreateTable =
 
 using Trouble = SqliteStore::Trouble;
 
-// What an SQLite error met while opening and checking the file says about it. SQLite's words for a
-// file it cannot use (broken, not a database, a format it does not know) are damage; a lock, no room or
-// no memory leave the file as it is.
+// What an SQLite error met while opening and checking the file says about it. A lock or no room leave
+// the file as it is; so does a refusal that is about this program rather than the file (no permission).
+// Anything else met while reading and test-writing a store of a few pages is the file's own doing
+// (broken, not a database, a format SQLite does not know, a record claiming more memory than there is,
+// a damaged constraint that refuses the store's own rows): damage, which is never thrown away.
 Trouble TroubleOf(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
             return Trouble::Locked;
         case SQLITE_FULL:
             return Trouble::DiskFull;
-        case SQLITE_ERROR:  // "unsupported file format", "malformed database schema" ...
-        case SQLITE_TOOBIG:
-        case SQLITE_MISMATCH:
-        case SQLITE_RANGE:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_IOERR:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        // The file and its folder may be written (Open looked first), yet SQLite will not: its header says so.
-        case SQLITE_READONLY:
-            return Trouble::Damaged;
         default:
-            return Trouble::Locked;
+            return Trouble::Damaged;
     }
 }
 
@@ -195,16 +189,21 @@ SqliteStore::Opening SqliteStore::Open(const std::string& path, Durability durab
     }
 
     // The write probe: a value written, committed and read back, by key and by a plain scan. A file whose
-    // header refuses writes, or whose key index has lost its rows, passes every read-only check.
+    // header refuses writes, whose key index has lost its rows or whose table refuses a kind of entry
+    // passes every read-only check.
     // Any value other than the last one serves; the clock gives one without opening a device.
     const std::string probe = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() & 0x3fffffff);
     const std::string key = std::string("'") + kStoreProbeKey + "'";
     rc = Run(db, "BEGIN IMMEDIATE", why);
     if (rc == SQLITE_DONE) {
+        // Both kinds of entry, so that a table that would refuse either is found now, not at the first star.
         rc = Run(db,
-                 "INSERT INTO entries(key, type, value) VALUES (" + key + ", 'int', " + probe +
-                     ") ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 "INSERT INTO entries(key, type, value) VALUES (" + key +
+                     ", 'int', 0) "
+                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                  why);
+        if (rc == SQLITE_DONE)
+            rc = Run(db, "UPDATE entries SET type = 'string', value = '" + probe + "' WHERE key = " + key, why);
         if (rc == SQLITE_DONE) rc = Run(db, "COMMIT", why);
         if (!sqlite3_get_autocommit(db)) {
             std::string ignored;
