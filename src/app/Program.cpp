@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "app/DataDirectoryLock.h"
 #include "app/Script.h"
+#include "app/WindowState.h"
 #include "core/Cadena.h"
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
@@ -22,6 +25,7 @@
 #include "platform/FrameRecorder.h"
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
+#include "platform/NullBackend.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "scenes/SceneCatalog.h"
@@ -35,7 +39,30 @@ namespace {
 constexpr const char* kUsage =
     "usage: tiko [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--window WxH] [--fullscreen]\n"
     "            [--scene NAME] [--script FILE] [--autoplay] [--screenshot FILE] [--dump FILE] [--age N]\n"
-    "            [--played N] [--seconds S]\n";
+    "            [--played N] [--seconds S] [--help] [--version]\n";
+
+constexpr const char* kOptions =
+    "\n"
+    "Tiko: learning games for children from 3 to 9.\n"
+    "\n"
+    "  --headless         draw into memory, no window and no sound (also when there is no display)\n"
+    "  --data-dir DIR     where progress is kept (default $XDG_DATA_HOME/tiko or ~/.local/share/tiko)\n"
+    "  --seed N           fix the random draws\n"
+    "  --lang CODE        the language, one of the codes below\n"
+    "  --window WxH       the window's size (default: as it was left, else 1280x720)\n"
+    "  --fullscreen       start full screen (F11 switches in the window)\n"
+    "  --scene NAME       open NAME after the start, one of the scenes below\n"
+    "  --script FILE      play a session script (see the README)\n"
+    "  --autoplay         the built-in players win the games\n"
+    "  --screenshot FILE  save the last frame when the program ends\n"
+    "  --dump FILE        save the final state as JSON when the program ends\n"
+    "  --age N            store an age (1 to 99) before the first scene\n"
+    "  --played N         mark the menu's first N games as won\n"
+    "  --seconds S        play S seconds of game time, then end (headless default 30)\n"
+    "  --help, --version  print this, or the version, and end\n"
+    "\n"
+    "Environment: TIKO_RENDERER=accelerated|software chooses how a window is drawn; TIKO_ROOT names the\n"
+    "folder holding assets/ and resources/; TIKO_TIMING=1 prints how long the start took.\n";
 
 // The scene the game always starts with: the loading scene.
 constexpr const char* kFirstScene = "Carga";
@@ -50,6 +77,31 @@ bool ParseInt(const std::string& s, long long& out) {
     char* end = nullptr;
     out = std::strtoll(s.c_str(), &end, 10);
     return !s.empty() && end && *end == '\0';
+}
+
+// Where the pictures and texts are: TIKO_ROOT, else beside the installed program (bin/../share/tiko),
+// else (empty) the source tree the program was built from.
+std::string AssetRoot(const char* argv0) {
+    if (const char* root = std::getenv("TIKO_ROOT"); root && *root) return root;
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) program = std::filesystem::absolute(argv0, ec);
+    const std::filesystem::path installed = (program.parent_path() / TIKO_DATA_FROM_PROGRAM).lexically_normal();
+    if (std::filesystem::is_directory(installed / "assets" / "art", ec)) return installed.string();
+    return {};
+}
+
+// The game's scenes by name, from a runtime on do-nothing devices that is never drawn nor saved.
+std::vector<std::string> SceneNames(const std::string& assetRoot) {
+    std::unique_ptr<Platform> platform = CreateNullPlatform(16, 16);
+    platform->openStore = [](const std::string&, const LogSink&, const std::string&) { return CreateMemoryStore(); };
+    EngineOptions eo;
+    eo.dataDir = (std::filesystem::temp_directory_path() / "tiko-scene-names-never-written").string();
+    eo.assetRoot = assetRoot;
+    Engine engine(eo, std::move(platform));
+    RegisterScenes(engine);
+    std::vector<std::string> names = engine.scenes().names();
+    return names;
 }
 
 // A second start in a data directory where a game already runs: it says so, asks that game to come to
@@ -80,7 +132,11 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
         if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen")
-            o.fullscreen = true;
+            o.fullscreen = o.windowChosen = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--autoplay")
             o.autoplay = true;
         else if (a == "--data-dir") {
@@ -136,6 +192,7 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& o, std::string& 
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.windowChosen = true;
         } else {
             error = "unknown option '" + a + "'";
             return false;
@@ -178,6 +235,9 @@ class ProgramRun {
           last_(engine_->platform().system->Seconds()),
           loopStart_(last_) {}
 
+    // In a window: its size and full-screen state are saved in the data directory at the end, when they
+    // differ from `left`, the state the start found there.
+    void RememberWindow(std::optional<WindowState> left);
     // One frame: events, the script, the step and the drawing; false once the run is over.
     bool Frame();
     // Writes the last screenshot and the dump; the run's exit code.
@@ -205,7 +265,30 @@ class ProgramRun {
     int exitCode_ = 0;
     int shotCount_ = 0;
     std::vector<InputEvent> events_, input_;
+    bool remembersWindow_ = false;
+    std::optional<WindowState> left_;
+    WindowState window_;  // its last size out of full screen, and whether it is full screen
+    void NoteWindow();
 };
+
+void ProgramRun::RememberWindow(std::optional<WindowState> left) {
+    remembersWindow_ = engine_->platform().system->hasWindow();
+    left_ = left;
+    if (left) window_ = *left;
+    NoteWindow();
+}
+
+void ProgramRun::NoteWindow() {
+    if (!remembersWindow_) return;
+    SystemPort& system = *engine_->platform().system;
+    window_.fullscreen = system.fullscreen();
+    int w = 0, h = 0;
+    // Full screen, the window's size is the screen's: the size to come back to is the one before.
+    if (!window_.fullscreen && system.WindowSize(w, h) && w > 0 && h > 0) {
+        window_.width = w;
+        window_.height = h;
+    }
+}
 
 bool ProgramRun::Frame() {
     Engine& engine = *engine_;
@@ -225,6 +308,7 @@ bool ProgramRun::Frame() {
                 break;
             case T::Resized:
                 engine.OnScreenResized();
+                NoteWindow();
                 break;
             case T::FocusLost:
                 engine.NotifyFocus(false);
@@ -280,6 +364,9 @@ bool ProgramRun::Frame() {
 }
 
 int ProgramRun::Finish() {
+    NoteWindow();
+    if (remembersWindow_ && window_.width > 0 && (!left_ || !(*left_ == window_)) && !window_.Save(engine_->dataDir()))
+        Log("Could not save the window's size in " + engine_->dataDir());
     if (timing_) {
         SystemPort& system = *engine_->platform().system;
         const FrameRecorder::Stats& f = engine_->frames().stats();
@@ -317,6 +404,20 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "tiko: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    const std::string assetRoot = AssetRoot(argc > 0 ? argv[0] : "tiko");
+    if (o.help) {
+        std::string codes;
+        for (const char* code : Cadena::Idiomas) codes += std::string(" ") + code;
+        std::string scenes;
+        for (const std::string& name : SceneNames(assetRoot)) scenes += " " + name;
+        std::printf("%s%s\nLanguage codes:%s\nScenes:%s\n", kUsage, kOptions, codes.c_str(), scenes.c_str());
+        return 0;
+    }
+    if (o.version) {
+        std::printf("tiko %s\npictures and texts: %s\n", TIKO_VERSION,
+                    assetRoot.empty() ? "the source tree it was built from" : assetRoot.c_str());
+        return 0;
+    }
     // The whole script is checked before anything is opened, so a bad line changes nothing.
     ScriptParse script;
     if (!o.script.empty()) {
@@ -349,7 +450,14 @@ int RunProgram(int argc, char** argv) {
     if (running.outcome() == DataDirectoryLock::Outcome::Held) return AlreadyRunning(running, dataDir);
 
     std::unique_ptr<Platform> platform;
+    std::optional<WindowState> left;  // the window as the last start left it
     if (!o.headless) {
+        left = WindowState::Load(dataDir);
+        if (left && !o.windowChosen) {
+            o.width = left->width;
+            o.height = left->height;
+            o.fullscreen = left->fullscreen;
+        }
         PlatformOptions po{false, o.width, o.height, o.fullscreen, "Tiko", RendererFromEnvironment()};
         platform = CreatePlatform(po);
         if (!platform) {
@@ -365,7 +473,7 @@ int RunProgram(int argc, char** argv) {
 
     EngineOptions eo;
     eo.dataDir = dataDir;
-    if (const char* root = std::getenv("TIKO_ROOT"); root && *root) eo.assetRoot = root;
+    eo.assetRoot = assetRoot;
     // The kill test's record of every commit the store made (see OpenStore).
     if (const char* trace = std::getenv("TIKO_STORE_TRACE"); trace && *trace) eo.storeTrace = trace;
     eo.seed = o.seed;
@@ -402,6 +510,7 @@ int RunProgram(int argc, char** argv) {
     SystemPort& system = *engine->platform().system;
     auto run =
         std::make_shared<ProgramRun>(std::move(o), std::move(script), std::move(engine), std::move(running), started);
+    run->RememberWindow(left);
     // In a window or headless the frames run here until the end; in a browser they run between the
     // page's own work, and this returns at once (the run lives on in the frame function).
     system.RunFrames([run] {

@@ -35,6 +35,9 @@ struct ProgramOptions {
     int age = -1;
     int played = 0;  // the menu's first games marked as won before the first scene
     float seconds = -1;
+    bool windowChosen = false;  // --window or --fullscreen given: the window as it was left is not used
+    bool help = false;          // --help: the usage, then nothing else
+    bool version = false;       // --version
 };
 
 // Parses options; on error writes the message to `error` and returns false.

@@ -148,6 +148,12 @@ class SystemPort {
         (void)width;
         (void)height;
     }
+    // The window's size in screen points; false headless.
+    virtual bool WindowSize(int& width, int& height) const {
+        (void)width;
+        (void)height;
+        return false;
+    }
     virtual bool fullscreen() const = 0;
     virtual bool hasWindow() const = 0;
     // Brings the window in front of the others, restored when it was minimized (another start of the

@@ -185,6 +185,12 @@ void SdlSystemPort::BringToFront() {
     SDL_RaiseWindow(window_->get());
 }
 
+bool SdlSystemPort::WindowSize(int& width, int& height) const {
+    if (!window_) return false;
+    SDL_GetWindowSize(window_->get(), &width, &height);
+    return true;
+}
+
 void SdlSystemPort::SetWindowSize(int width, int height) {
     if (!window_) return;
     SDL_SetWindowSize(window_->get(), width, height);

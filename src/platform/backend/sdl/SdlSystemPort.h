@@ -30,6 +30,7 @@ class SdlSystemPort : public SystemPort {
     bool OpenUrl(const std::string& url) override;
     void SetFullscreen(bool on) override;
     void SetWindowSize(int width, int height) override;
+    bool WindowSize(int& width, int& height) const override;
     bool fullscreen() const override;
     bool hasWindow() const override { return window_ != nullptr; }
     void BringToFront() override;
