@@ -1,12 +1,12 @@
 // The window as it was left, kept in the data directory between starts.
 
-#include "app/WindowState.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "app/WindowState.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -463,6 +464,50 @@ TEST_P(DamagedStore, IsKeptBesideAFreshStoreHoldingWhatCouldBeRead) {
     EXPECT_EQ(seen.rows.count("Estrellas"), 1u);
 }
 
+// Rows read from the pages themselves never bring back what was deleted. This SQLite wipes the pages it
+// frees; one that does not leaves their old rows there, as the test puts them back, and they are passed
+// over.
+TEST_F(FileStore, RowsDeletedBeforeTheDamageNeverComeBack) {
+    std::string before;
+    {
+        auto store = Open();
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        store.reset();
+        before = ReadBytes(file());
+        store = Open();
+        // Most keys deleted here and there, so that half-empty pages merge and leave freed pages behind.
+        for (int i = 0; i < 200; ++i)
+            if (i % 4 != 0) store->DeleteKey("key" + std::to_string(i));
+    }
+    std::string bytes = ReadBytes(file());
+    const size_t page = static_cast<size_t>(rt::testing::PageSize(file()));
+    auto be32 = [&bytes](size_t at) {
+        unsigned long v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return static_cast<size_t>(v);
+    };
+    int restored = 0;
+    for (size_t trunk = be32(32); trunk != 0; trunk = be32((trunk - 1) * page)) {
+        for (size_t i = 0; i < be32((trunk - 1) * page + 4); ++i) {
+            const size_t leaf = be32((trunk - 1) * page + 8 + 4 * i);
+            bytes.replace((leaf - 1) * page, page, before.substr((leaf - 1) * page, page));
+            ++restored;
+        }
+    }
+    ASSERT_GT(restored, 0) << "the deletes freed no page";
+    const size_t root = static_cast<size_t>(rt::testing::RootPage(file(), "entries"));
+    bytes.replace((root - 1) * page, page, std::string(page, '\xff'));
+    WriteBytes(file(), bytes);
+
+    auto store = Open();
+    ASSERT_EQ(log.size(), 1u);
+    std::set<std::string> keys;
+    for (const rt::StoreEntry& e : store->Entries()) keys.insert(e.key);
+    std::set<std::string> kept;
+    for (int i = 0; i < 200; i += 4) kept.insert("key" + std::to_string(i));
+    EXPECT_EQ(keys, kept) << log[0];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
     ::testing::Values(
@@ -484,7 +529,8 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(f, bytes);
                     },
                     Kept::Nothing},
-        // Page 2 overwritten: the file opens, but its b-trees fail the integrity check.
+        // Page 2, the root of the table, overwritten: the tree reaches none of its leaves any more, but
+        // the leaves themselves are whole and are read page by page.
         DamagedFile{"CorruptPage",
                     [](const fs::path& f) {
                         std::string bytes = ReadBytes(f);
@@ -492,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
                         bytes.replace(4096, 4096, std::string(4096, '\xff'));
                         WriteBytes(f, bytes);
                     },
-                    Kept::SomeOrNone},
+                    Kept::Everything},
         // One key changed inside the key index only: lookups miss the row, so the key would read as
         // absent, be reset and written twice. Only a full integrity check sees it.
         DamagedFile{"IndexEntryChanged",

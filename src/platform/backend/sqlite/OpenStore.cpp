@@ -31,6 +31,8 @@ std::string Told(const SalvagedRows& rows) {
     if (rows.repairedRows)
         text += ", " + std::to_string(rows.repairedRows) + " rows with a broken type kept by their value";
     if (rows.duplicateRows) text += ", " + std::to_string(rows.duplicateRows) + " older copies of a key left out";
+    if (rows.looseRows)
+        text += ", " + std::to_string(rows.looseRows) + " of them from pages the table no longer reached";
     return text;
 }
 

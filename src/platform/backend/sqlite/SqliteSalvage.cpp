@@ -237,6 +237,167 @@ int PageSizeOf(const std::string& bytes) {
     return stored >= 512 && (stored & (stored - 1)) == 0 ? stored : 0;
 }
 
+// Reading SQLite's page layout by hand, for the pages its tree no longer reaches. Every read is checked
+// against the end of what it reads from.
+class Bytes {
+  public:
+    Bytes(std::string_view data) : data_(data) {}
+    bool Has(size_t at, size_t count) const { return at <= data_.size() && count <= data_.size() - at; }
+    unsigned Byte(size_t at) const { return static_cast<unsigned char>(data_[at]); }
+    unsigned Be16(size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
+    unsigned long Be32(size_t at) const { return static_cast<unsigned long>(Be16(at)) << 16 | Be16(at + 2); }
+    // A variable-length integer as SQLite writes them (1 to 9 bytes); false when it runs past `end`.
+    bool Varint(size_t& at, size_t end, unsigned long long& value) const {
+        value = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (at >= end || at >= data_.size()) return false;
+            const unsigned b = Byte(at++);
+            if (i == 8) {
+                value = value << 8 | b;
+                return true;
+            }
+            value = value << 7 | (b & 0x7f);
+            if (!(b & 0x80)) return true;
+        }
+        return true;
+    }
+    std::string_view Slice(size_t at, size_t count) const { return data_.substr(at, count); }
+
+  private:
+    std::string_view data_;
+};
+
+// One column of a record: its value as the store reads it (text, or an integer), or nothing for any
+// other kind (null, a real number, a blob).
+struct Column {
+    bool isText = false, isInt = false;
+    std::string text;
+    long long number = 0;
+};
+
+bool ReadColumn(const Bytes& page, unsigned long long type, size_t& body, size_t end, Column& out) {
+    static constexpr int kIntBytes[] = {0, 1, 2, 3, 4, 6, 8};
+    if (type >= 1 && type <= 6) {
+        const int n = kIntBytes[type];
+        if (!page.Has(body, static_cast<size_t>(n)) || body + static_cast<size_t>(n) > end) return false;
+        unsigned long long v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | page.Byte(body + static_cast<size_t>(i));
+        if (n < 8 && (v >> (8 * n - 1)) & 1) v |= ~0ull << (8 * n);  // sign
+        out.isInt = true;
+        out.number = static_cast<long long>(v);
+        body += static_cast<size_t>(n);
+        return true;
+    }
+    if (type == 8 || type == 9) {
+        out.isInt = true;
+        out.number = type == 9 ? 1 : 0;
+        return true;
+    }
+    if (type >= 13 && type % 2 == 1) {
+        const size_t n = static_cast<size_t>((type - 13) / 2);
+        if (!page.Has(body, n) || body + n > end) return false;
+        out.isText = true;
+        out.text = std::string(page.Slice(body, n));
+        body += n;
+        return true;
+    }
+    return false;  // null, real, blob: not one of the store's values
+}
+
+// The pages on the file's list of free pages: their bytes are what they held before they were freed,
+// old rows that must not come back. Nothing when the list cannot be followed to its end.
+std::optional<std::vector<bool>> FreePages(const Bytes& file, size_t pageSize, size_t pages) {
+    std::vector<bool> free(pages + 1, false);
+    unsigned long trunk = file.Be32(32);
+    const unsigned long count = file.Be32(36);
+    unsigned long seen = 0;
+    while (trunk != 0) {
+        if (trunk > pages || free[trunk]) return std::nullopt;
+        free[trunk] = true;
+        ++seen;
+        const size_t at = (trunk - 1) * pageSize;
+        const unsigned long leaves = file.Be32(at + 4);
+        if (leaves > (pageSize - 8) / 4) return std::nullopt;
+        for (unsigned long i = 0; i < leaves; ++i) {
+            const unsigned long leaf = file.Be32(at + 8 + 4 * i);
+            if (leaf == 0 || leaf > pages || free[leaf]) return std::nullopt;
+            free[leaf] = true;
+            ++seen;
+        }
+        trunk = file.Be32(at);
+    }
+    if (seen != count) return std::nullopt;
+    return free;
+}
+
+// Rows on table pages that the tree no longer reaches (an interior page or the root itself destroyed):
+// every page in use is looked at as SQLite lays out a table's leaf, and its cells of three columns (a text
+// key, a text type, an integer or text value) are read as the store's rows. Keys already read through
+// the tree are left as they were read; a key found twice here with two values is left out (which of
+// them is the later one cannot be told).
+void ReadLoosePages(const std::string& bytes, int pageSizeGuess, SalvagedRows& out) {
+    const size_t pageSize = static_cast<size_t>(PageSizeOf(bytes) ? PageSizeOf(bytes) : pageSizeGuess);
+    if (pageSize == 0 || bytes.size() < pageSize) return;
+    const Bytes file(bytes);
+    const size_t pages = bytes.size() / pageSize;
+    const size_t usable = pageSize - file.Byte(20);
+    if (usable < 480) return;
+    const std::optional<std::vector<bool>> free = FreePages(file, pageSize, pages);
+    if (!free) return;
+
+    std::map<std::string, StoreEntry> known;
+    for (const StoreEntry& e : out.entries) known.emplace(e.key, e);
+    std::map<std::string, std::optional<StoreEntry>> found;  // no value: found twice, differently
+    for (size_t page = 1; page <= pages; ++page) {
+        if ((*free)[page]) continue;
+        const size_t start = (page - 1) * pageSize;
+        const size_t header = start + (page == 1 ? 100 : 0);
+        if (file.Byte(header) != 0x0d) continue;  // not a table's leaf
+        const unsigned cells = file.Be16(header + 3);
+        if (header + 8 + 2 * static_cast<size_t>(cells) > start + usable) continue;
+        for (unsigned c = 0; c < cells; ++c) {
+            size_t at = start + file.Be16(header + 8 + 2 * c);
+            const size_t end = start + usable;
+            unsigned long long payload = 0, rowid = 0, headerSize = 0;
+            if (at >= end || !file.Varint(at, end, payload) || !file.Varint(at, end, rowid)) continue;
+            // A row too long for its page goes on in overflow pages: not one of the store's small rows.
+            if (payload > usable - 35 || at + payload > end) continue;
+            const size_t record = at, recordEnd = at + static_cast<size_t>(payload);
+            if (!file.Varint(at, recordEnd, headerSize) || headerSize > payload) continue;
+            size_t body = record + static_cast<size_t>(headerSize);
+            std::vector<unsigned long long> types;
+            while (at < record + headerSize && types.size() < 4) {
+                unsigned long long type = 0;
+                if (!file.Varint(at, record + static_cast<size_t>(headerSize), type)) break;
+                types.push_back(type);
+            }
+            Column key, type, value;
+            if (types.size() != 3 || !ReadColumn(file, types[0], body, recordEnd, key) ||
+                !ReadColumn(file, types[1], body, recordEnd, type) ||
+                !ReadColumn(file, types[2], body, recordEnd, value))
+                continue;
+            if (!key.isText || key.text.empty() || !type.isText || key.text == kStoreProbeKey) continue;
+            if (known.count(key.text)) continue;
+            StoreEntry entry{key.text, value.isInt, value.number, value.text};
+            auto [it, fresh] = found.try_emplace(key.text, entry);
+            if (!fresh && it->second &&
+                (it->second->isInt != entry.isInt || it->second->intValue != entry.intValue ||
+                 it->second->stringValue != entry.stringValue))
+                it->second.reset();
+        }
+    }
+    for (auto& [key, entry] : found) {
+        if (!entry) {
+            ++out.badRows;
+            continue;
+        }
+        out.entries.push_back(*entry);
+        ++out.looseRows;
+    }
+    std::sort(out.entries.begin(), out.entries.end(),
+              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+}
+
 }  // namespace
 
 SalvagedRows SalvageStoreFile(const std::string& path) {
@@ -278,6 +439,7 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
         if (attempt.tableFound) best = std::move(attempt);
     }
     fs::remove(copy, error);
+    if (best.tableFound) ReadLoosePages(bytes, 4096, best);
     return best;
 }
 

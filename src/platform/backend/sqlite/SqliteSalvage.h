@@ -4,7 +4,8 @@
 // that fail. A row whose type text is broken is kept when its value says plainly what it is (an
 // integer or a text); when a key appears twice (a damaged key index lets a write add a second row),
 // the later row is kept. A file whose header is broken is read through a copy with the header's fixed
-// fields written back. Nothing is ever written to the file itself.
+// fields written back. Rows on pages the tree no longer reaches (a destroyed interior page) are read
+// from the pages themselves. Nothing is ever written to the file itself.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct SalvagedRows {
     int badRows = 0;                  // rows read but unusable (no text key, a value of no known kind)
     int repairedRows = 0;             // rows kept although their type text was broken
     int duplicateRows = 0;            // older rows of a key that appears twice
+    int looseRows = 0;                // rows read from pages the table's tree no longer reached
 };
 
 SalvagedRows SalvageStoreFile(const std::string& path);
