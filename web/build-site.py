@@ -5,7 +5,7 @@ Copies the page's own files (web/), the program (tiko.js, tiko.wasm, tiko.data f
 the digest library, cuts the game's two font families down to the characters its texts use (DejaVu
 Sans Bold with all of Latin, Greek and Cyrillic; WenQuanYi Micro Hei with the Chinese and Korean of the
 string table) as WOFF2 files with their licences, writes the service worker's list of files, and
-prints what a browser downloads, raw and compressed.
+prints what a browser downloads, raw and compressed (failing when that is over 2 MB compressed).
 """
 import gzip
 import hashlib
@@ -20,6 +20,7 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUDGET = 2_000_000  # bytes a tablet downloads, compressed
 WEB = os.path.join(ROOT, 'web')
 
 # Every character the game may write: the string table's, the code's own (numbers, signs, arrows),
@@ -140,6 +141,9 @@ def main():
             f.write('%-34s %9d %9d\n' % (name, raw, small))
         f.write('%-34s %9d %9d\n' % ('total (bytes: raw, compressed)', total, packed))
     print('web site in %s: %.2f MB, %.2f MB compressed' % (site, total / 1e6, packed / 1e6))
+    # A tablet on a slow connection waits for all of it before the first frame.
+    if packed > BUDGET:
+        sys.exit('the page is %.2f MB compressed, over its budget of %.1f MB' % (packed / 1e6, BUDGET / 1e6))
 
 
 if __name__ == '__main__':

@@ -103,10 +103,14 @@
             });
         }],
         onRuntimeInitialized: function() {
+            // When each part of the start was done, in milliseconds since the page began to load.
+            Module.startTimes = {runtime: performance.now()};
             Promise.all([decodePictures(), loadFonts()]).then(function() {
                 document.getElementById('loading').style.display = 'none';
-                Module.mainStarted = performance.now();
-                Module.callMain(optionsFromAddress());
+                Module.startTimes.main = performance.now();
+                // The program stops at once on an option it does not know, as on the desktop.
+                if (Module.callMain(optionsFromAddress()) !== 0)
+                    notice('Tiko cannot start with the options in this address: ' + decodeURIComponent(location.search));
                 setInterval(saveFiles, 5000);
             }, function(error) {
                 notice('Tiko could not start: ' + error);
@@ -118,7 +122,7 @@
             if (!firstTouch) return;
             firstTouch = false;
             var root = document.documentElement;
-            if (root.requestFullscreen && !document.fullscreenElement && !/[?&]windowed\b/.test(location.search))
+            if (root.requestFullscreen && !document.fullscreenElement)
                 root.requestFullscreen().catch(function() {});
         },
         pageStorageNotice: function(what) { notice(NOTICES[what] || what); },

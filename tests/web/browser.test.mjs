@@ -128,6 +128,8 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await throughIntro(page);
         let d = await waitObject(page, 'BotonPlay', 20);
         assert.deepEqual(d.screen, [2048, 1536], 'the canvas is drawn at the device pixel ratio');
+        const startTimes = () => page.evaluate(() => ({ ...Module.startTimes, firstFrame: Module.firstFrame }));
+        const firstVisit = await startTimes();
         await page.waitForTimeout(1500);
         await shot(page, '02-menu');
 
@@ -184,10 +186,11 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await page.waitForTimeout(1500);
         await shot(page, '08-reloaded');
 
-        const times = await page.evaluate(() => ({ started: Module.mainStarted, firstFrame: Module.firstFrame }));
+        const said = (visit, t) => visit + ': files loaded and the program ready ' + t.runtime.toFixed(0) +
+                                   ' ms, pictures decoded and main started ' + t.main.toFixed(0) +
+                                   ' ms, first frame drawn ' + t.firstFrame.toFixed(0) + ' ms after the page began to load\n';
         fs.writeFileSync(path.join(shots, 'first-frame.txt'),
-                         'main started ' + times.started.toFixed(0) + ' ms, first frame drawn ' +
-                         times.firstFrame.toFixed(0) + ' ms after the page began to load\n');
+                         said('first visit', firstVisit) + said('reopened offline', await startTimes()));
         assertOwnRequests(requests);
         assert.deepEqual(log.filter((l) => /page error|Aborted|No picture|Could not draw/.test(l)), []);
     } finally {
@@ -318,6 +321,19 @@ test('a saved store that cannot be read whole is kept aside and what can be read
         assert.equal(saved[aside[0]], damaged);
         assert.match(saved[STORE_KEY], /^store 1\n/);
         assert.ok(!saved[STORE_KEY].includes('not an entry'));
+    } finally {
+        await context.close();
+    }
+});
+
+test('an address with an option the program does not know says so instead of starting', { timeout: 60000 }, async () => {
+    const { context, page } = await openBrowser({ width: 1024, height: 768 });
+    try {
+        await page.goto(address + '?colour=blue');
+        const notice = page.locator('#notice');
+        await notice.waitFor({ state: 'visible', timeout: 30000 });
+        assert.match(await notice.textContent(), /cannot start .*colour=blue/);
+        assert.equal(await dump(page), null, 'no game runs');
     } finally {
         await context.close();
     }
