@@ -1,6 +1,7 @@
-// The page around the game: the loading bar while the files come, the pictures and fonts made ready
-// before the game starts, the options from the address, the saved analytics, full screen at the first
-// touch, and what the page says when the browser refuses its storage or the game ends.
+// The page around the game: the loading bar while the files come, the fonts made ready before the game
+// starts, its pictures read in the background, the options from the address, the saved analytics, full
+// screen at the first touch, and what the page says when the browser refuses its storage or the game
+// ends.
 //
 // The address takes the program's options: ?autoplay&lang=en&seed=3 runs it as
 // `tiko --autoplay --lang en --seed 3` would. The game's files are all the page asks for: nothing
@@ -10,7 +11,6 @@
 (function() {
     var fill = document.getElementById('fill');
     var shown = 0;
-    // Downloading is the first 80% of the bar; decoding the pictures the rest.
     function progress(part) {
         shown = Math.max(shown, Math.min(1, part));
         fill.style.width = (shown * 100).toFixed(1) + '%';
@@ -48,25 +48,42 @@
         Module.FS.syncfs(false, function() { syncing = false; });
     }
 
-    function decodePictures() {
+    // Every picture of assets/art, read by the browser in the background from the start, a few at a time;
+    // one the game asks for and does not have yet is read next (tw_svg_ready). The game draws nothing
+    // for a picture until it has been read.
+    function readPictures() {
         var FS = Module.FS, dir = '/tiko/assets/art';
-        var names = FS.readdir(dir).filter(function(n) { return /\.svg$/.test(n); });
-        var pictures = new Map(), done = 0;
+        var pictures = new Map(), waiting = [], queued = new Set(), reading = 0;
         Module.pagePictures = pictures;
-        return Promise.all(names.map(function(name) {
+        FS.readdir(dir).filter(function(n) { return /\.svg$/.test(n); }).sort().forEach(function(name) {
             var text = FS.readFile(dir + '/' + name, {encoding: 'utf8'});
-            var url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+            waiting.push({name: name, text: text});
+            queued.add(text);
+        });
+        var total = waiting.length, done = 0;
+        function next() {
+            while (reading < 4 && waiting.length) read(waiting.shift());
+        }
+        function read(item) {
+            ++reading;
+            var url = URL.createObjectURL(new Blob([item.text], {type: 'image/svg+xml'}));
             var img = new Image();
-            img.src = url;
-            return img.decode().then(function() {
-                pictures.set(text, img);
-            }, function() {
-                console.warn('Could not decode the picture ' + name);
-            }).then(function() {
+            img.onload = img.onerror = function(event) {
                 URL.revokeObjectURL(url);
-                progress(0.8 + 0.2 * (++done / names.length));
-            });
-        }));
+                if (event.type === 'load') pictures.set(item.text, img);
+                else console.log('Could not read the picture ' + item.name);
+                --reading;
+                if (++done === total) Module.startTimes.pictures = performance.now();
+                next();
+            };
+            img.src = url;
+        }
+        Module.pageWantPicture = function(text) {
+            if (pictures.has(text) || !queued.has(text)) return;
+            var at = waiting.findIndex(function(item) { return item.text === text; });
+            if (at > 0) waiting.unshift(waiting.splice(at, 1)[0]);
+        };
+        next();
     }
 
     // The game's families as web fonts, with the characters each one has (fonts/fonts.json, written
@@ -90,7 +107,7 @@
         printErr: function(text) { console.log(text); },
         setStatus: function(text) {
             var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-            if (m) progress(0.8 * Number(m[1]) / Math.max(1, Number(m[2])));
+            if (m) progress(Number(m[1]) / Math.max(1, Number(m[2])));
         },
         preRun: [function() {
             var FS = Module.FS;
@@ -105,7 +122,8 @@
         onRuntimeInitialized: function() {
             // When each part of the start was done, in milliseconds since the page began to load.
             Module.startTimes = {runtime: performance.now()};
-            Promise.all([decodePictures(), loadFonts()]).then(function() {
+            readPictures();
+            loadFonts().then(function() {
                 document.getElementById('loading').style.display = 'none';
                 Module.startTimes.main = performance.now();
                 // The program stops at once on an option it does not know, as on the desktop.

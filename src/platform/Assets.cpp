@@ -170,6 +170,11 @@ bool Assets::HasPicture(const std::string& name) const {
 }
 
 void Assets::Rasterize(Texture& t) {
+    // A picture the codec cannot draw yet stays due: nothing is drawn for it until it can be.
+    if (!codec_.Ready(*t.svgText_)) {
+        t.pending_ = true;
+        return;
+    }
     Release(t);
     std::optional<Image> img = codec_.RasterizeSvg(*t.svgText_, RasterWidth(t), RasterHeight(t));
     if (!img || img->empty()) {

@@ -92,6 +92,13 @@ class ImageCodec {
     virtual ~ImageCodec() = default;
     // Rasterizes an SVG document to exactly width x height pixels (the viewBox stretched to fit).
     virtual std::optional<Image> RasterizeSvg(std::string_view svgText, int width, int height) = 0;
+    // Whether RasterizeSvg can draw this document now. A browser reads its pictures in the background
+    // and answers false until it has read this one: the runtime then draws nothing for the picture and
+    // asks again at its next draw. A codec that reads a document at once is always ready.
+    virtual bool Ready(std::string_view svgText) {
+        (void)svgText;
+        return true;
+    }
     virtual std::optional<Image> DecodePng(std::string_view bytes) = 0;
     virtual bool SavePng(const Image& image, const std::string& path) = 0;
 };

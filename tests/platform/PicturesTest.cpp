@@ -2,13 +2,16 @@
 // resolutions of a small and a large screen.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/NullBackend.h"
 #include "support/Harness.h"
 
 namespace {
@@ -39,6 +42,42 @@ TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
                 << name << " is empty";  // overlays such as a starry sky are sparse
         }
     }
+}
+
+// A codec that reads its pictures in the background (the browser's) is not ready at first: the picture
+// draws nothing and stays due, is no placeholder, and is rastered at its first draw once it is ready.
+TEST(PicturesTest, APictureNotReadYetDrawsNothingUntilItIs) {
+    struct LaterCodec : rt::NullImageCodec {
+        bool ready = false;
+        int rasters = 0;
+        bool Ready(std::string_view) override { return ready; }
+        std::optional<rt::Image> RasterizeSvg(std::string_view, int width, int height) override {
+            ++rasters;
+            rt::Image image(width, height);
+            for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+            return image;
+        }
+    };
+    const auto root = std::filesystem::temp_directory_path() / ("pictures-later-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "assets" / "art");
+    std::ofstream(root / "assets" / "art" / "sun.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50"/>)";
+    rt::NullRenderDevice device(1280, 720);
+    LaterCodec codec;
+    {
+        rt::Assets assets(root.string(), device, codec);
+        auto sun = assets.GetTexture("sun");
+        ASSERT_TRUE(sun);
+        EXPECT_TRUE(sun->parts().empty());
+        EXPECT_TRUE(sun->parts().empty());  // asked again at every draw, still nothing
+        EXPECT_FALSE(sun->placeholder());
+        EXPECT_EQ(codec.rasters, 0);
+        codec.ready = true;
+        EXPECT_EQ(sun->parts().size(), 1u);
+        EXPECT_EQ(codec.rasters, 1);
+        EXPECT_FALSE(sun->placeholder());
+    }
+    std::filesystem::remove_all(root);
 }
 
 // The rasterizer reads a gradient's default bounding-box units as pixels and paints the whole area in

@@ -187,8 +187,9 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await shot(page, '08-reloaded');
 
         const said = (visit, t) => visit + ': files loaded and the program ready ' + t.runtime.toFixed(0) +
-                                   ' ms, pictures decoded and main started ' + t.main.toFixed(0) +
-                                   ' ms, first frame drawn ' + t.firstFrame.toFixed(0) + ' ms after the page began to load\n';
+                                   ' ms, fonts ready and main started ' + t.main.toFixed(0) + ' ms, first frame drawn ' +
+                                   t.firstFrame.toFixed(0) + ' ms, every picture read ' + t.pictures.toFixed(0) +
+                                   ' ms after the page began to load\n';
         fs.writeFileSync(path.join(shots, 'first-frame.txt'),
                          said('first visit', firstVisit) + said('reopened offline', await startTimes()));
         assertOwnRequests(requests);

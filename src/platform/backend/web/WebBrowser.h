@@ -22,6 +22,7 @@ void tw_set_clip(int on, float x, float y, float w, float h);
 int tw_take_lost_frame();
 
 // Pictures and text.
+int tw_svg_ready(const char* text, int length);
 int tw_svg_raster(const char* text, int length, int width, int height, uint8_t* out);
 void tw_text_render(const char* family, int bold, int pixelSize, const char* text, int length, int alignment,
                     float lineSpacing, float* info);

@@ -369,7 +369,14 @@ mergeInto(LibraryManager.library, {
 
     // ------------------------------------------------------------------ pictures and text
 
-    // Rasters an SVG document decoded by the page before the start at exactly w x h pixels into `out`.
+    // Whether the page has read this SVG document; if not, it is read next (Module.pageWantPicture).
+    tw_svg_ready: function(text, length) {
+        var key = UTF8ToString(text, length);
+        if (Module['pagePictures'] && Module['pagePictures'].has(key)) return 1;
+        if (Module['pageWantPicture']) Module['pageWantPicture'](key);
+        return 0;
+    },
+    // Rasters an SVG document the page has read at exactly w x h pixels into `out`.
     tw_svg_raster: function(text, length, w, h, out) {
         var key = UTF8ToString(text, length);
         var picture = Module['pagePictures'] && Module['pagePictures'].get(key);
