@@ -81,10 +81,11 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
             c.kind = K::Wait;
             if (!numbers(1) || !Within(c.numbers[0], 0, kLongestSeconds))
                 return fail("wait needs a number of seconds (at most a day)");
-        } else if (verb == "wait" && args.size() == 3 && args[0] == "scene") {
-            c.kind = K::WaitScene;
+        } else if (verb == "wait" && args.size() == 3 &&
+                   (args[0] == "scene" || args[0] == "object" || args[0] == "no-object")) {
+            c.kind = args[0] == "scene" ? K::WaitScene : args[0] == "object" ? K::WaitObject : K::WaitNoObject;
             if (!ToNumber(args[2], c.numbers[0]) || !Within(c.numbers[0], 0, kLongestSeconds))
-                return fail("wait scene needs a name and seconds (at most a day)");
+                return fail("wait " + args[0] + " needs a name and seconds (at most a day)");
         } else if (verb == "frames") {
             c.kind = K::Frames;
             if (!numbers(1) || !Within(c.numbers[0], 0, kLongestSeconds * 60) || !Whole(c.numbers[0]))
@@ -150,6 +151,12 @@ ScriptParse ParseScript(std::string_view text, const std::string& fileName) {
     return result;
 }
 
+bool ScriptRunner::Reached(Engine& e, const ScriptCommand& c) {
+    if (c.kind == ScriptCommand::Kind::WaitObject) return e.Find(c.words[1]) != nullptr;
+    if (c.kind == ScriptCommand::Kind::WaitNoObject) return e.Find(c.words[1]) == nullptr;
+    return e.scenes().activeScene() == c.words[1];
+}
+
 ScriptRunner::Status ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
     failure_ = "script line " + std::to_string(c.line) + ": " + why;
     return Status::Failed;
@@ -161,13 +168,18 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
         waitingGestures_ = false;
         waitFrames_ = 1;  // let the game see the release
     }
-    if (waitingScene_) {
-        if (e.scenes().activeScene() == waitingScene_->words[1]) {
-            waitingScene_ = nullptr;
+    if (waitingFor_) {
+        if (Reached(e, *waitingFor_)) {
+            waitingFor_ = nullptr;
         } else if (--waitFrames_ <= 0) {
-            const ScriptCommand& c = *waitingScene_;
-            waitingScene_ = nullptr;
-            return Fail(c, "scene '" + c.words[1] + "' did not open (scene is '" + e.scenes().activeScene() + "')");
+            const ScriptCommand& c = *waitingFor_;
+            waitingFor_ = nullptr;
+            const std::string scene = " (scene is '" + e.scenes().activeScene() + "')";
+            if (c.kind == ScriptCommand::Kind::WaitObject)
+                return Fail(c, "no active object '" + c.words[1] + "' appeared" + scene);
+            if (c.kind == ScriptCommand::Kind::WaitNoObject)
+                return Fail(c, "the object '" + c.words[1] + "' stayed" + scene);
+            return Fail(c, "scene '" + c.words[1] + "' did not open" + scene);
         } else {
             return Status::Running;
         }
@@ -266,8 +278,10 @@ ScriptRunner::Status ScriptRunner::Tick(Engine& e) {
                 break;
             }
             case K::WaitScene:
-                if (e.scenes().activeScene() == c.words[1]) break;
-                waitingScene_ = &c;
+            case K::WaitObject:
+            case K::WaitNoObject:
+                if (Reached(e, c)) break;
+                waitingFor_ = &c;
                 waitFrames_ = std::max<long long>(1, std::llround(c.numbers[0] * 60.0));
                 return Status::Running;
             case K::Window:

@@ -7,6 +7,8 @@
 //   back                              quit
 //   screenshot FILE                   dump FILE
 //   expect scene NAME                 wait scene NAME SECONDS   (up to SECONDS for the scene to open)
+//   wait object NAME SECONDS          wait no-object NAME SECONDS
+//                                     (up to SECONDS for an active object NAME to come, or to go)
 //   expect object NAME                expect no-object NAME
 //   expect store KEY VALUE            expect sound CLIP         (a one-shot or a source heard so far)
 //   (expect store KEY * checks only that the entry exists)
@@ -43,6 +45,8 @@ struct ScriptCommand {
         ExpectStore,
         ExpectSound,
         WaitScene,
+        WaitObject,
+        WaitNoObject,
         Window,
         ExpectScreen,
         Quit,
@@ -72,10 +76,12 @@ class ScriptRunner {
 
   private:
     Status Fail(const ScriptCommand& c, const std::string& why);
+    // Whether what a "wait scene", "wait object" or "wait no-object" line waits for has come.
+    static bool Reached(rt::Engine& e, const ScriptCommand& c);
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     long long waitFrames_ = 0;
-    const ScriptCommand* waitingScene_ = nullptr;
+    const ScriptCommand* waitingFor_ = nullptr;  // the "wait scene", "wait object" or "wait no-object" line
     bool waitingGestures_ = false;
     std::string failure_;
 };

@@ -16,13 +16,13 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "wait 1.5\nframes 10\n\ntap 640 360\ntap @BotonPlay  # the play button\n"
         "drag 1 2 3 4 0.5\ndrag @Pajaro @Nido 0.4\nback\nscreenshot out/a.png\ndump out/a.json\n"
         "expect scene Menu\nwait scene Contar 5\nexpect object Nido\nexpect no-object Candado\n"
-        "expect store Edad 7\nexpect sound Acierto\nquit\n",
+        "expect store Edad 7\nexpect sound Acierto\nwait object BotonVictoria 90\nwait no-object BotonPausa 90\nquit\n",
         "s.tiko");
     ASSERT_TRUE(r.error.empty()) << r.error;
-    const std::vector<K> kinds{K::Wait,           K::Frames,      K::TapPoint,    K::TapObject,
-                               K::DragPoints,     K::DragObjects, K::Back,        K::Screenshot,
-                               K::Dump,           K::ExpectScene, K::WaitScene,   K::ExpectObject,
-                               K::ExpectNoObject, K::ExpectStore, K::ExpectSound, K::Quit};
+    const std::vector<K> kinds{
+        K::Wait,           K::Frames,      K::TapPoint,    K::TapObject,   K::DragPoints,   K::DragObjects,
+        K::Back,           K::Screenshot,  K::Dump,        K::ExpectScene, K::WaitScene,    K::ExpectObject,
+        K::ExpectNoObject, K::ExpectStore, K::ExpectSound, K::WaitObject,  K::WaitNoObject, K::Quit};
     ASSERT_EQ(r.commands.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(r.commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(r.commands[0].numbers[0], 1.5f);
@@ -43,7 +43,9 @@ TEST(ScriptTest, MalformedLinesAreReportedWithTheirNumber) {
           Case{"window 1e30 1e30\n", ":1:"}, Case{"window 9000 700\n", ":1:"}, Case{"expect screen 1e30 1\n", ":1:"},
           Case{"expect screen 640.5 480\n", ":1:"}, Case{"wait 1e30\n", ":1:"}, Case{"frames 1e30\n", ":1:"},
           Case{"wait scene Menu 1e30\n", ":1:"}, Case{"drag 1 2 3 4 1e30\n", ":1:"}, Case{"drag @A @B 1e30\n", ":1:"},
-          Case{"tap 1e30 5\n", ":1:"}}) {
+          Case{"tap 1e30 5\n", ":1:"}, Case{"wait object BotonVictoria\n", ":1:"},
+          Case{"wait object BotonVictoria soon\n", ":1:"}, Case{"wait object BotonVictoria 1e30\n", ":1:"},
+          Case{"wait no-object BotonPausa\n", ":1:"}}) {
         const auto r = ParseScript(c.text, "x.tiko");
         EXPECT_NE(r.error.find(std::string("x.tiko") + c.line), std::string::npos) << c.text << " -> " << r.error;
         EXPECT_TRUE(r.commands.empty());
