@@ -431,8 +431,21 @@ TEST_F(GlobosTest, ATapOnThePauseButtonIsTheButtonsAloneAndATapOnABalloonPopsIt)
     ASSERT_TRUE(h->Tap("BotonPausa"));
     EXPECT_TRUE(m->EstadoPausa());
     EXPECT_FALSE(g->Explotado());
-    h->StepSeconds(0.5f);
-    m->SetPausa(false);
+    // The tap on the continue button is the button's alone, by finger or by mouse, though a balloon
+    // waits under it.
+    for (bool raton : {false, true}) {
+        h->StepSeconds(0.5f);
+        Vec2 continuar;
+        ASSERT_TRUE(h->ScreenCentre("BotonContinuar", continuar));
+        const Vec3 bajo = h->engine().mainCamera()->ScreenToWorldPoint({continuar.x, continuar.y, 10});
+        g->transform().SetPosition(bajo - Vec3{0, g->Collider()->bounds().Center().y - g->transform().position().y, 0});
+        h->Step();
+        h->TapWorld(bajo.xy(), raton);
+        h->StepSeconds(0.2f);
+        EXPECT_FALSE(m->EstadoPausa());
+        EXPECT_FALSE(g->Explotado()) << (raton ? "mouse" : "finger");
+        if (!raton) ASSERT_TRUE(h->Tap("BotonPausa"));
+    }
     h->StepSeconds(0.5f);  // the window closes
     for (bool raton : {false, true}) {
         GloboDidactico* otro = Malo();
