@@ -10,6 +10,7 @@
 #include "core/Capas.h"
 #include "core/Fundido.h"
 #include "core/InputManager.h"
+#include "core/Localizator.h"
 #include "core/MuestraResultado.h"
 #include "core/MuestraVidas.h"
 #include "core/Vida.h"
@@ -275,13 +276,16 @@ GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, 
                                         .layer = kCapaVentanas,
                                         .order = 1,
                                         .parent = &grupo});
-    kit::Label(e, {.name = "TituloDerrota",
-                   .key = "¡Casi!",
-                   .position = {0, 0.14f},
-                   .size = 0.8f,
-                   .layer = kCapaVentanas,
-                   .parent = &panel,
-                   .width = 3.9f});  // its plate, less the rounded ends
+    // On the panel's plate (4.6 x 1 units, less its rounded ends): a longer language is drawn smaller,
+    // and Chinese, drawn larger by its translator, keeps the plate's height.
+    GameObject& tituloDerrota = kit::Label(e, {.name = "TituloDerrota",
+                                               .key = "¡Casi!",
+                                               .position = {0, 0.14f},
+                                               .size = 0.8f,
+                                               .layer = kCapaVentanas,
+                                               .parent = &panel,
+                                               .width = 3.9f});
+    tituloDerrota.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.9f}, {"ct", 0.9f}};
     // The lives as they are: at the loss, every heart empty.
     auto& corazones = panel.AddComponent<MuestraVidas>();
     corazones.llena = e.assets().GetSprite("life");

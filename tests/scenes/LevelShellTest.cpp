@@ -13,6 +13,7 @@
 #include "core/BotonVolver.h"
 #include "core/Fundido.h"
 #include "core/LevelManager.h"
+#include "core/Localizator.h"
 #include "core/MuestraResultado.h"
 #include "core/Vidas.h"
 #include "platform/Animator.h"
@@ -272,6 +273,35 @@ TEST(LevelShellJuegos, EveryGamesLostPanelPlaysThatGameAgain) {
         EXPECT_EQ(otraVez->_escena, escena);
     }
     EXPECT_GE(juegos, 7);
+}
+
+// The lost panel's title stays on its plate (4.6 x 1 units of the 8-unit panel) in every language: a
+// long Korean line ran across the whole panel, Chinese stood taller than the plate.
+TEST(LevelShellJuegos, TheLostPanelsTitleKeepsToItsPlateInEveryLanguage) {
+    tiko::testing::MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7));
+    f.h.Load("reloj");
+    f.h.Step();
+    auto* nivel = f.h.engine().FindObjectOfType<tiko::LevelManager>();
+    ASSERT_NE(nivel, nullptr);
+    nivel->gameObject().GetComponent<Animator>()->SetBool("Terminado", true);
+    nivel->gameObject().GetComponent<Animator>()->SetTrigger("PartidaPerdida");
+    f.h.StepSeconds(1.5f);
+    auto* titulo = f.h.Get<TextMesh>("TituloDerrota");
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_NE(titulo->transform().parent(), nullptr);
+    const float escala = titulo->transform().parent()->lossyScale().x;  // the panel's
+    ASSERT_GT(escala, 0.5f);
+    for (const char* idioma : {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
+        f.gm().SeleccionarIdioma(idioma);
+        titulo->gameObject().GetComponent<tiko::Localizator>()->Localizar();
+        f.h.Step();
+        f.h.engine().Render();  // a label is laid out as it is drawn
+        const Bounds b = titulo->bounds();
+        EXPECT_LE(b.Size().x, 4.6f * escala) << idioma << " " << titulo->text();
+        EXPECT_LE(b.Size().y, 1.1f * escala)
+            << idioma << " " << titulo->text();  // a line a little taller than its letters
+    }
 }
 
 TEST_F(LevelShellTest, ALevelReplacedWhilePausedLeavesTheNextSceneRunning) {
