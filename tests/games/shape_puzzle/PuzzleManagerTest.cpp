@@ -311,6 +311,21 @@ TEST_F(PuzzleTest, TheHintCarriesAPictureStillToPlaceAndComesBackAfterTenIdleSec
     ASSERT_TRUE(h->StepUntil([&] { return pista->Mostrando(); }, 2.f));
 }
 
+TEST_F(PuzzleTest, AGameIsWonWithTheMouseAloneOnePictureRightAfterTheOther) {
+    Abrir(0, 2);
+    auto* pista = h->Get<tiko::PistaPuzzle>("PistaPuzzle");
+    ASSERT_NE(pista, nullptr);
+    ASSERT_TRUE(h->StepUntil([&] { return pista->Mostrando(); }, 2.f));
+    // The picture the hint is carrying first, then the others in a row, a moment apart.
+    for (int k = 0; k < PuzzleManager::kElementos; ++k) {
+        SCOPED_TRACE(k);
+        h->DragWorld(Pos(El(k).Puzzle).xy(), Pos(El(k).Elemento).xy(), 0.3f, true);
+        EXPECT_EQ(m->PiezasColocadas, k + 1);
+        h->StepSeconds(0.4f);
+    }
+    EXPECT_TRUE(m->Resuelto());
+}
+
 TEST_F(PuzzleTest, FivePlacedPicturesWinStarsByTimeAndTheGameCountsAsPlayed) {
     struct Caso {
         float segundos;
