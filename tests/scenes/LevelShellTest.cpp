@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -275,8 +276,8 @@ TEST(LevelShellJuegos, EveryGamesLostPanelPlaysThatGameAgain) {
     EXPECT_GE(juegos, 7);
 }
 
-// The lost panel's title stays on its plate (4.6 x 1 units of the 8-unit panel) in every language: a
-// long Korean line ran across the whole panel, Chinese stood taller than the plate.
+// The lost panel's title stays on its plate (4.6 x 1 units of the 8-unit panel) in every language, as
+// drawn: a long Korean line ran across the whole panel, Chinese letters stood taller than the plate.
 TEST(LevelShellJuegos, TheLostPanelsTitleKeepsToItsPlateInEveryLanguage) {
     tiko::testing::MenuFixture f;
     ASSERT_TRUE(f.Arrancar(7));
@@ -290,17 +291,33 @@ TEST(LevelShellJuegos, TheLostPanelsTitleKeepsToItsPlateInEveryLanguage) {
     auto* titulo = f.h.Get<TextMesh>("TituloDerrota");
     ASSERT_NE(titulo, nullptr);
     ASSERT_NE(titulo->transform().parent(), nullptr);
-    const float escala = titulo->transform().parent()->lossyScale().x;  // the panel's
+    const Transform& panel = *titulo->transform().parent();
+    const float escala = panel.lossyScale().x;
     ASSERT_GT(escala, 0.5f);
+    // The plate on screen, and the text's dark ink within the panel's width.
+    const Vec3 centro = titulo->transform().position();
+    const Vec2 a = f.h.WorldToScreen(centro + Vec3{-2.3f, -0.5f, 0} * escala);
+    const Vec2 b = f.h.WorldToScreen(centro + Vec3{2.3f, 0.5f, 0} * escala);
+    // Around it, clear of the panel's edges and of Tiko below its left end.
+    const Vec2 zonaA = f.h.WorldToScreen(centro + Vec3{-3.4f, -0.7f, 0} * escala);
+    const Vec2 zonaB = f.h.WorldToScreen(centro + Vec3{3.4f, 0.7f, 0} * escala);
     for (const char* idioma : {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
         f.gm().SeleccionarIdioma(idioma);
         titulo->gameObject().GetComponent<tiko::Localizator>()->Localizar();
         f.h.Step();
-        f.h.engine().Render();  // a label is laid out as it is drawn
-        const Bounds b = titulo->bounds();
-        EXPECT_LE(b.Size().x, 4.6f * escala) << idioma << " " << titulo->text();
-        EXPECT_LE(b.Size().y, 1.1f * escala)
-            << idioma << " " << titulo->text();  // a line a little taller than its letters
+        const Image img = f.h.engine().Screenshot();
+        int x0 = img.width, x1 = -1, y0 = img.height, y1 = -1;  // screen pixels, y up
+        for (int y = static_cast<int>(zonaA.y); y <= static_cast<int>(zonaB.y); ++y)
+            for (int x = static_cast<int>(zonaA.x); x <= static_cast<int>(zonaB.x); ++x) {
+                const uint8_t* p = img.pixel(x, img.height - 1 - y);
+                if (p[0] + p[1] + p[2] > 3 * 90) continue;  // not the text's ink
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        ASSERT_GE(x1, x0) << idioma << ": no text drawn";
+        EXPECT_GE(x0, a.x) << idioma << " " << titulo->text();
+        EXPECT_LE(x1, b.x) << idioma << " " << titulo->text();
+        EXPECT_GE(y0, a.y) << idioma << " " << titulo->text();
+        EXPECT_LE(y1, b.y) << idioma << " " << titulo->text();
     }
 }
 
