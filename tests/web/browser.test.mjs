@@ -3,9 +3,10 @@
 //
 // A fresh page plays as a child plays the first time: the intro to the menu, the play button, the age
 // typed on the keypad with touches, the first game opened and won by the built-in player, the stars
-// counted on the stage; a reload keeps the stars and the opened game. A screenshot of every step goes to
-// build/web/shots/. The main screen, the age keypad and a stage show every control at 4:3 and at 21:9.
-// Nothing the page asks for comes from anywhere but the page's own server.
+// counted on the stage; the page opened again offline keeps the stars and the opened game. A screenshot
+// of every step goes to build/web/shots/. The main screen, the age keypad and a stage show every control
+// at 4:3 and at 21:9; the browser's back is the back key; losing focus pauses a game; refused or damaged
+// storage leaves the game playing. Nothing the page asks for comes from anywhere but its own server.
 //
 // Run by scripts/test (node --test tests/web/).
 import { test, before, after } from 'node:test';
@@ -170,6 +171,7 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         d = await waitScene(page, 'Menu', 60);
         assert.equal(d.store.Estrellas, stars, 'the stars are still there');
         assert.equal(d.store.Jugado_0, 1, 'the first game is still won');
+        assert.ok(d.store.EstrellasCK && d.store.Jugado_0CK, 'each beside its check entry');
         // The analytics of the first visit were kept in the browser's storage and read back with the page.
         const analytics = await page.evaluate(() => {
             try {
@@ -335,6 +337,24 @@ test('an address with an option the program does not know says so instead of sta
         await notice.waitFor({ state: 'visible', timeout: 30000 });
         assert.match(await notice.textContent(), /cannot start .*colour=blue/);
         assert.equal(await dump(page), null, 'no game runs');
+    } finally {
+        await context.close();
+    }
+});
+
+test('the back key on the main screen leaves the game for the page before it, as on a tablet', { timeout: 180000 }, async () => {
+    const { context, page } = await openBrowser({ width: 1024, height: 768 });
+    try {
+        await page.goto(address + '?age=7&seed=1');
+        // The intro's back key goes on to the menu.
+        await waitScene(page, 'Cinematica', 60);
+        await page.waitForTimeout(2000);
+        await page.keyboard.press('Escape');
+        await waitFor(page, 'the main screen', (s) => s.scene === 'Menu' && whole(s, 'BotonPlay'), 30);
+        await page.waitForTimeout(2000);
+        assert.ok(await page.evaluate(() => TW.voices.size) > 0, 'the menu plays its music');
+        await page.keyboard.press('Escape');
+        await page.waitForURL('about:blank', { timeout: 10000 });
     } finally {
         await context.close();
     }
