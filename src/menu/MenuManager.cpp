@@ -239,7 +239,12 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
             } else if (entrada == "cinematica") {
                 Salir("Cinematica");
             } else if (entrada == "valora") {
-                _valorar();
+                // The game's page in the store is outside the game: it opens only past the grown-ups' gate.
+                ControlParental* gate = ControlParental::Instance();
+                if (gate && !gate->Abierta() && application().HasLink(kEnlaceJuego)) {
+                    gate->Abrir([this] { _valorar(); });
+                    consumido = true;
+                }
             }
             break;
         case EstadoMenu::Escenarios:

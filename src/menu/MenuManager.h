@@ -100,7 +100,7 @@ class MenuManager : public rt::Component {
     // Shows the objects tagged for the current level and hides the other levels' ones.
     void VisualizarElementosPorNivel();
     void ArrancarJuegoDesdeEdad();
-    // No more rating offers; opens the game's page in the app store.
+    // No more rating offers; opens the game's page in the app store (called past the grown-ups' gate).
     void _valorar();
     // Back from a game on the stages: shows at most one thing (a new sticker, the stage-change hint, the
     // rating offer to a grown-up, or the game just opened); what is not shown waits for a later return.

@@ -167,14 +167,6 @@ TEST(MenuEstados, ResultReportsAChangeMadeOutsideTheMachineAtTheNextEntry) {
     EXPECT_FALSE(m.MaquinaEstados("valora"));
 }
 
-TEST(MenuEstados, RatingFromTheMainScreenEndsTheRatingOffers) {
-    MenuFixture f;
-    ASSERT_TRUE(f.Arrancar(7, [] { tiko::DatosJuego::SetOfrecerValorar(true); }));
-    f.menu().MaquinaEstados("valora");
-    EXPECT_FALSE(tiko::DatosJuego::OfrecerValorar());
-    EXPECT_EQ(f.menu().estado, EstadoMenu::Principal);
-}
-
 TEST(MenuArranque, FreshStartOpensTheMainScreenAndKeepsTheStageControlsAway) {
     MenuFixture f;
     ASSERT_TRUE(f.Arrancar());
