@@ -5,9 +5,9 @@
 // Every write is committed before it returns: a process killed at any moment keeps every write it was
 // told had been made. A write that cannot be committed (another program holds a lock, the disk is full)
 // waits in memory and goes with the next write. A file that is locked or read-only is not damage: the
-// game plays with what it read and leaves the file alone. A damaged file (integrity_check, a write
-// probe that must read back) is renamed aside (store.sqlite3.damaged-<time>) and everything that can
-// still be read from it is saved into a fresh store; one log line says what happened.
+// game plays with what it read and leaves the file alone. A damaged file (integrity_check, a file cut
+// inside a page, a write probe that must read back) is renamed aside (store.sqlite3.damaged-<time>) and
+// everything that can still be read from it is saved into a fresh store; one log line says what happened.
 
 #include <functional>
 #include <memory>
@@ -45,7 +45,7 @@ class Store {
     // Tries again to save what an earlier write could not (the file was locked, the disk full); true
     // when nothing is left waiting. A store that keeps nothing on disk has nothing waiting.
     virtual bool Flush() { return true; }
-    // How many entries wait in memory for a write to succeed.
+    // How many changes wait in memory for a commit (0 when everything is on the disk).
     virtual size_t Unsaved() const { return 0; }
 };
 
