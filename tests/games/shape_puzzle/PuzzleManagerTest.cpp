@@ -22,6 +22,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/AudioSystem.h"
+#include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Gestures.h"
@@ -384,6 +385,25 @@ TEST_F(PuzzleTest, WhilePausedNothingMovesAndWithoutGameStateTheStartUpRunsFirst
     Apoyar(p, p + Vec3{0, 3, 0}, 10);
     EXPECT_FLOAT_EQ(Pos(El(0).Puzzle).y, p.y);
     Levantar(p);
+    // The tap on the continue button, by finger or by mouse, is the button's alone, though a picture
+    // left in the middle of the screen lies under it.
+    for (bool raton : {false, true}) {
+        Vec2 continuar;
+        ASSERT_TRUE(h->ScreenCentre("BotonContinuar", continuar));
+        const Vec3 bajo = h->engine().mainCamera()->ScreenToWorldPoint({continuar.x, continuar.y, 10});
+        El(1).Puzzle->transform().SetPosition({bajo.x, bajo.y, Pos(El(1).Puzzle).z});
+        h->Step();
+        h->DragWorld(bajo.xy(), bajo.xy() + Vec2{0, 2}, 0.3f, raton);
+        EXPECT_FALSE(m->EstadoPausa());
+        EXPECT_NEAR(Pos(El(1).Puzzle).y, bajo.y, 1e-3f) << (raton ? "mouse" : "finger");
+        m->SetPausa(true);
+        h->StepSeconds(0.6f);
+    }
+    m->SetPausa(false);
+    h->StepSeconds(0.6f);
+    const Vec3 q = Pos(El(1).Puzzle);
+    h->DragWorld(q.xy(), q.xy() + Vec2{0, 1}, 0.3f);
+    EXPECT_GT(Pos(El(1).Puzzle).y, q.y + 0.5f) << "a drag after the window has closed takes it";
 
     h.reset();
     Harness solo;
