@@ -100,6 +100,28 @@
         });
     }
 
+    // One game at a time in a browser, as one per data directory on the desktop: a second tab of the page
+    // (a child who opens it twice) would save its totals over the first one's. The tab that holds the
+    // lock plays, for as long as it is open; another one says so and starts by itself once the first is
+    // closed, reading the saved files afresh.
+    function alone() {
+        if (!navigator.locks) return Promise.resolve();
+        return new Promise(function(resolve) {
+            navigator.locks.request('tiko-game', {ifAvailable: true}, function(lock) {
+                if (lock) {
+                    resolve();
+                    return new Promise(function() {});  // held while the page lives
+                }
+                notice('Tiko is already open in another tab or window of this browser: close it, and Tiko ' +
+                       'starts here.');
+                navigator.locks.request('tiko-game', function() {
+                    Module.FS.syncfs(true, function() { resolve(); });
+                    return new Promise(function() {});
+                });
+            });
+        });
+    }
+
     var firstTouch = true;
     window.Module = {
         canvas: document.getElementById('game'),
@@ -123,8 +145,9 @@
             // When each part of the start was done, in milliseconds since the page began to load.
             Module.startTimes = {runtime: performance.now()};
             readPictures();
-            loadFonts().then(function() {
+            Promise.all([loadFonts(), alone()]).then(function() {
                 document.getElementById('loading').style.display = 'none';
+                document.getElementById('notice').style.display = 'none';
                 Module.startTimes.main = performance.now();
                 // The program stops at once on an option it does not know, as on the desktop.
                 if (Module.callMain(optionsFromAddress()) !== 0)

@@ -359,3 +359,22 @@ test('the back key on the main screen leaves the game for the page before it, as
         await context.close();
     }
 });
+
+test('a second tab of the page waits while the first plays and starts once it is closed', { timeout: 180000 }, async () => {
+    const { context, page } = await openBrowser({ width: 1024, height: 768 });
+    try {
+        await page.goto(address + '?seed=1');
+        await waitScene(page, 'Cinematica', 60);
+        const second = await context.newPage();
+        await second.goto(address + '?seed=2');
+        const notice = second.locator('#notice');
+        await notice.waitFor({ state: 'visible', timeout: 30000 });
+        assert.match(await notice.textContent(), /already open/);
+        assert.equal(await dump(second), null, 'the second tab plays nothing');
+        await page.close();
+        await waitFor(second, 'the second tab started', (s) => s.scene !== '', 60);
+        assert.ok(!(await notice.isVisible()), 'its notice is gone');
+    } finally {
+        await context.close();
+    }
+});

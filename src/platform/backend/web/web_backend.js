@@ -1,8 +1,9 @@
 // The browser's half of the web backend: the functions the C++ side calls (declared in WebBrowser.h),
 // over a 2D canvas, decoded SVG pictures, the page's fonts, Web Audio, pointer and key events, the
 // history (the back gesture) and localStorage. Linked with --js-library; everything it keeps lives in
-// the one object $TW. The page (web/page.js) fills TW's inputs before main starts: the decoded
-// pictures, the fonts' character sets and the canvas.
+// the one object $TW. The page (web/page.js) gives it, on Module, the canvas, the pictures it has read
+// (pagePictures) and how to ask for one sooner (pageWantPicture), the fonts' character sets (pageFonts),
+// the digest (pageSha1), and what to do at the first touch, when storage is refused and at the end.
 
 mergeInto(LibraryManager.library, {
     $TW: {
@@ -16,12 +17,15 @@ mergeInto(LibraryManager.library, {
         events: [],        // [code, finger, x, y] in the game's pixels, bottom-left origin
         fingers: null,     // pointerId -> finger number (a Map, made when the canvas opens)
         focused: true,
-        audio: null,
-        buffers: [null],
+        clipped: false,    // a clip is set (tw_set_clip)
+        lostFrame: false,  // the canvas lost what it showed (resized, or its context restored)
+        ended: false,      // the game has ended: the history's back is the page's again
+        wakeLock: null,
+        audio: null,       // the AudioContext
+        master: null,      // its master gain, before the limiter
+        buffers: [null],   // clip id n is slot n
         voices: null,      // voice id -> voice (a Map, made when the sound opens)
         nextVoice: 1,
-        muted: false,
-        frame: null,
 
         // Event codes, as WebSystemPort reads them.
         FINGER_DOWN: 0, FINGER_MOVE: 1, FINGER_UP: 2, MOUSE_DOWN: 3, MOUSE_MOVE: 4, MOUSE_UP: 5,
@@ -128,11 +132,11 @@ mergeInto(LibraryManager.library, {
             });
             // The back gesture or button goes back in the page's history: one entry of our own is kept
             // on top, so going back stays on the page and is the game's back key.
-            if (!history.state || !history.state.tiko) history.pushState({tiko: true}, '');
+            if (!history.state || !history.state.game) history.pushState({game: true}, '');
             window.addEventListener('popstate', function() {
                 if (TW.ended) return;
                 TW.events.push([TW.BACK, 0, 0, 0]);
-                history.pushState({tiko: true}, '');
+                history.pushState({game: true}, '');
             });
             window.addEventListener('blur', function() { TW.focus(false); });
             window.addEventListener('focus', function() { TW.focus(!document.hidden); });
