@@ -10,6 +10,7 @@ prints what a browser downloads, raw and compressed (failing when that is over 2
 import gzip
 import hashlib
 import json
+import logging
 import os
 import re
 import shutil
@@ -50,6 +51,7 @@ def font_file(pattern):
 
 
 def cut_font(source, index, unicodes, target):
+    logging.getLogger('fontTools').setLevel(logging.ERROR)  # tables it drops are the font tools' own notes
     options = subset.Options()
     options.flavor = 'woff2'
     options.font_number = index
