@@ -29,6 +29,12 @@ void IndicadorUltimoJuego::Start() {
     animator = gameObject().GetComponent<rt::Animator>();
 }
 
+void IndicadorUltimoJuego::LateUpdate() {
+    if (!_recolocar) return;
+    _recolocar = false;
+    IrAlBoton();
+}
+
 void IndicadorUltimoJuego::IrAlBoton() {
     if (rt::GameObject* boton = BotonUltimoJuego()) transform().SetPosition(boton->transform().position());
 }

@@ -34,9 +34,14 @@ class IndicadorUltimoJuego : public rt::Component {
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    // A new screen shape lays the stages out again: the arrows go with their button once it has moved.
+    void OnScreenResized() override { _recolocar = true; }
+    void LateUpdate() override;
 
   private:
     void IrAlBoton();
+
+    bool _recolocar = false;
 
     static inline IndicadorUltimoJuego* _instance = nullptr;
     static inline int _escenarioUltimoJuego = 0;

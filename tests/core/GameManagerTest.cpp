@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,42 +70,46 @@ TEST(GameManagerInicio, FirstRunOpensTheCinematicAfterOneSecondThenTheMenuOnEver
     std::filesystem::remove_all(dir);
 }
 
-TEST(GameManagerInicio, StartSceneOptionOpensThatSceneInsteadOfTheMenu) {
-    rt::EngineOptions eo;
-    eo.launch.Set(tiko::kOpcionEscena, "Menu");
-    eo.seed = 1;
-    eo.dataDir = TempDir("escena-pedida");
-    {
-        rt::Engine engine(eo, rt::CreatePlatform({.headless = true}));
-        tiko::RegisterScenes(engine);
-        engine.Build([](rt::Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); });
-        for (int i = 0; i < 70 && engine.scenes().activeScene().empty(); ++i) engine.Step(1.f / 60);
-        EXPECT_EQ(engine.scenes().activeScene(), "Menu") << "not the cinematic of a first run";
+// The game as the program starts it with --scene NAME, in a fresh data folder.
+struct ConEscenaPedida {
+    std::string carpeta;
+    std::unique_ptr<rt::Engine> engine;
+    ConEscenaPedida(const std::string& escena, const std::string& nombre) : carpeta(TempDir(nombre)) {
+        rt::EngineOptions eo;
+        eo.launch.Set(tiko::kOpcionEscena, escena);
+        eo.seed = 1;
+        eo.dataDir = carpeta;
+        engine = std::make_unique<rt::Engine>(eo, rt::CreatePlatform({.headless = true}));
+        tiko::RegisterScenes(*engine);
     }
-    std::filesystem::remove_all(eo.dataDir);
+    ~ConEscenaPedida() {
+        engine.reset();
+        std::filesystem::remove_all(carpeta);
+    }
+};
+
+TEST(GameManagerInicio, StartSceneOptionOpensThatSceneInsteadOfTheMenu) {
+    ConEscenaPedida juego("Menu", "escena-pedida");
+    rt::Engine& engine = *juego.engine;
+    engine.Build([](rt::Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); });
+    for (int i = 0; i < 70 && engine.scenes().activeScene().empty(); ++i) engine.Step(1.f / 60);
+    EXPECT_EQ(engine.scenes().activeScene(), "Menu") << "not the cinematic of a first run";
 }
 
 // Asked to open the loading scene, the game shows it once: it leads to the logo again, and from there
 // the game goes on as it always does instead of opening the loading scene over and over.
 TEST(GameManagerInicio, StartSceneOptionNamingTheLoadingSceneGoesOnThroughTheLogo) {
-    rt::EngineOptions eo;
-    eo.launch.Set(tiko::kOpcionEscena, "Carga");
-    eo.seed = 1;
-    eo.dataDir = TempDir("escena-carga");
-    {
-        rt::Engine engine(eo, rt::CreatePlatform({.headless = true}));
-        tiko::RegisterScenes(engine);
-        engine.scenes().LoadScene("Carga");
-        std::vector<std::string> vistas;
-        for (int i = 0; i < 8 * 60 && engine.scenes().activeScene() != "Cinematica"; ++i) {
-            engine.Step(1.f / 60);
-            if (vistas.empty() || vistas.back() != engine.scenes().activeScene())
-                vistas.push_back(engine.scenes().activeScene());
-        }
-        EXPECT_EQ(engine.scenes().activeScene(), "Cinematica") << "a first run goes on to the intro";
-        EXPECT_EQ(std::count(vistas.begin(), vistas.end(), "Carga"), 2) << "the start, then the scene asked for";
+    ConEscenaPedida juego("Carga", "escena-carga");
+    rt::Engine& engine = *juego.engine;
+    engine.scenes().LoadScene("Carga");
+    std::vector<std::string> vistas;
+    for (int i = 0; i < 8 * 60 && engine.scenes().activeScene() != "Cinematica"; ++i) {
+        engine.Step(1.f / 60);
+        if (vistas.empty() || vistas.back() != engine.scenes().activeScene())
+            vistas.push_back(engine.scenes().activeScene());
     }
-    std::filesystem::remove_all(eo.dataDir);
+    EXPECT_EQ(engine.scenes().activeScene(), "Cinematica") << "a first run goes on to the intro";
+    EXPECT_EQ(std::count(vistas.begin(), vistas.end(), "Carga"), 2) << "the start, then the scene asked for";
 }
 
 TEST(GameManagerInicio, DamagedStoreFileIsSetAsideAndTheGameStillStarts) {

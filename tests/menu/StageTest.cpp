@@ -19,10 +19,12 @@
 #include "menu/StageManager.h"
 #include "menu/TouchCamera.h"
 #include "platform/Animator.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/MenuScene.h"
+#include "support/backend/SdlEvents.h"
 
 namespace {
 
@@ -182,6 +184,30 @@ TEST(StageDesbloqueo, ALockedGameShowsTheArrowsOverTheNextGameAndGlidesThere) {
     const rt::Vec3 boton = BotonDe(f, 3).transform().position();
     EXPECT_FLOAT_EQ(indicador.x, boton.x);
     EXPECT_FLOAT_EQ(indicador.y, boton.y);
+}
+
+// The window changes shape while the arrows point at the next game: the stages are laid out again, and
+// the arrows stay over the game's button where it now stands.
+TEST(StageDesbloqueo, TheArrowsOverTheNextGameFollowItWhenTheWindowChangesShape) {
+    rt::testing::UseOffscreenVideo();
+    MenuFixture f{{.window = true}};
+    ASSERT_TRUE(f.Arrancar(7));
+    ASSERT_TRUE(f.h.Tap("BotonPlay"));
+    f.Esperar();
+    ASSERT_TRUE(f.h.Tap("BotonJuego2"));  // locked: the arrows show the way to the first game, at the left
+    f.Esperar();
+    for (auto [ancho, alto] : {std::pair{1024, 768}, std::pair{1680, 720}}) {
+        SCOPED_TRACE(std::to_string(ancho) + "x" + std::to_string(alto));
+        const float antes = BotonDe(f, 0).transform().position().x;
+        f.h.engine().platform().system->SetWindowSize(ancho, alto);
+        ASSERT_TRUE(f.h.StepUntil([&] { return f.h.engine().screenWidth() == ancho; }, 1));
+        f.h.Step(2);
+        const rt::Vec3 boton = BotonDe(f, 0).transform().position();
+        EXPECT_NE(boton.x, antes) << "the stage was laid out again";
+        const rt::Vec3 indicador = f.h.engine().Find("IndicadorUltimoJuego")->transform().position();
+        EXPECT_FLOAT_EQ(indicador.x, boton.x);
+        EXPECT_FLOAT_EQ(indicador.y, boton.y);
+    }
 }
 
 TEST(StageBoton, AnOpenGameHandsItsThemeAndOrderAndLeavesForItsScene) {

@@ -54,6 +54,9 @@ void Harness::Step(int frames) {
             events.clear();
             system.PollEvents(events);
             engine_->PushDeviceEvents(events);
+            // As the program does: the game lays itself out for a window of a new size.
+            for (const InputEvent& e : events)
+                if (e.type == InputEvent::Type::Resized) engine_->OnScreenResized();
         }
         engine_->Step(kFrame);
         if (pacedFrames_) system.Sleep(pacer_.Next(system.Seconds(), kFrame));
