@@ -8,6 +8,7 @@
 #include "platform/JsonWriter.h"
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Store.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
@@ -63,6 +64,8 @@ std::string DumpJson(Engine& e) {
         w.BeginObject().Key("name").String(o->name()).Key("tag").String(o->tag()).Key("layer").Int(o->layer());
         w.Key("rect").BeginArray().Number(r.x).Number(r.y).Number(r.w).Number(r.h).EndArray();
         if (const auto* label = o->GetComponent<TextMesh>()) w.Key("text").String(label->text());
+        if (const auto* picture = o->GetComponent<SpriteRenderer>(); picture && picture->sprite)
+            w.Key("sprite").String(picture->sprite->name());
         w.EndObject();
     }
     w.EndArray();

@@ -1,6 +1,7 @@
 #pragma once
 // The state of a running game as JSON, for scripts and QA: the scene, the game time, every active
-// object (name, tag, layer, rectangle on screen in pixels from the top-left, a label's text), the
+// object (name, tag, layer, rectangle on screen in pixels from the top-left, a label's text, the picture
+// a sprite shows), the
 // whole persistent store, and the audio (sources playing now; one-shots since the previous dump).
 
 #include <string>
