@@ -33,7 +33,7 @@ case "$mode" in
         dpkg-deb --contents "$deb" > "$out/contents.txt"
         # The libraries it links and the fonts it asks for by name come with it.
         for need in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 \
-                    libpugixml1v5 libfontconfig1 fonts-dejavu-core fonts-wqy-microhei; do
+                    libpugixml1v5 libfontconfig1 fonts-dejavu-core fonts-noto-cjk fonts-wqy-microhei; do
             grep -q "Depends:.*$need" "$out/info.txt" || { cat "$out/info.txt"; fail "the package does not depend on $need"; }
         done
         grep -q "Section: games" "$out/info.txt" || fail "the package is not in the games section"
