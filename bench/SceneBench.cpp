@@ -3,16 +3,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/OpcionesPrograma.h"
 #include "core/PrefijarEdad.h"
 #include "platform/Backend.h"
 #include "platform/Dump.h"
 #include "platform/Engine.h"
+#include "platform/FramePacer.h"
 #include "platform/FrameRecorder.h"
 #include "platform/Gestures.h"
+#include "platform/InputEvent.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneCatalog.h"
 
@@ -22,14 +29,15 @@ using namespace rt;
 
 // Boots the game as it always starts and plays until the scene has been running for `seconds`, headless
 // (the software renderer into memory) or in a real window.
-std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autoplay, bool window = false) {
+std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autoplay, bool window = false,
+                             WindowRenderer renderer = WindowRenderer::Accelerated) {
     EngineOptions o;
     o.seed = 3;
     o.launch.Set(tiko::kOpcionEscena, scene);
     if (autoplay) o.launch.Set(tiko::kOpcionJugadorAutomatico);
     // A window is drawn through OpenGL (on a machine without a graphics device that is Mesa's CPU
     // rasterizer, whose speed depends on the cores).
-    auto platform = CreatePlatform(PlatformOptions{!window, 1920, 1080, false, "bench", WindowRenderer::Accelerated});
+    auto platform = CreatePlatform(PlatformOptions{!window, 1920, 1080, false, "bench", renderer});
     if (!platform) return nullptr;
     auto e = std::make_unique<Engine>(o, std::move(platform));
     tiko::RegisterScenes(*e);
@@ -86,6 +94,47 @@ BENCHMARK_CAPTURE(Scene, MenuPrincipal1080pEntero, "Menu", 2.f, Drawing::Whole)-
 BENCHMARK_CAPTURE(Scene, Memory1080pEntero, "Memory", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scene, Puzzle1080pEntero, "Puzzle", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scene, Rompecabezas1080pEntero, "Rompecabezas", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+
+// The game as it runs for a family: four seconds of real time, frames paced to 60 a second as the
+// program paces them, in a real 1920x1080 window drawn by SDL's software renderer when there is a
+// display (else headless, where nothing is shown). Counters: the share of one core taken (CPU seconds
+// per second of wall time), frames drawn and pixels drawn and shown each second.
+void Paced(benchmark::State& state, const char* scene, bool autoplay) {
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    auto e = Boot(scene, 4.f, autoplay, display, WindowRenderer::Software);
+    if (!e) {
+        state.SkipWithError("no platform");
+        return;
+    }
+    SystemPort& system = *e->platform().system;
+    for (auto _ : state) {
+        const FrameRecorder::Stats before = e->frames().stats();
+        FramePacer pacer;
+        const std::clock_t cpu0 = std::clock();
+        const double start = system.Seconds();
+        std::vector<InputEvent> events;
+        while (system.Seconds() - start < 4.0) {
+            events.clear();
+            system.PollEvents(events);
+            e->Step(1.f / 60.f);
+            e->Render();
+            e->platform().render->EndFrame();
+            const double wait = pacer.Next(system.Seconds(), 1.0 / 60);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        const double wall = system.Seconds() - start;
+        const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        const FrameRecorder::Stats after = e->frames().stats();
+        state.SetIterationTime(wall);
+        state.counters["cpu_share"] = cpu / wall;
+        state.counters["frames_drawn_s"] = static_cast<double>(after.framesDrawn - before.framesDrawn) / wall;
+        state.counters["pixels_drawn_s"] = static_cast<double>(after.pixelsDrawn - before.pixelsDrawn) / wall;
+        state.counters["pixels_shown_s"] = static_cast<double>(after.pixelsShown - before.pixelsShown) / wall;
+        state.counters["window"] = display ? 1 : 0;
+    }
+}
+BENCHMARK_CAPTURE(Paced, MenuQuieto, "Menu", false)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Paced, ContarEnJuego, "Contar", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The first stage of the menu, reached as a child does: the play button on the main screen.
 void BM_MenuEscenario1080p(benchmark::State& state) {
