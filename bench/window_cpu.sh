@@ -62,7 +62,7 @@ measure() {
             >> "$work/$name.steady"
         awk -v m="$mem" 'BEGIN { printf "%.1f\n", m / 1024 }' >> "$work/$name.mem"
         sed -n 's/.*first frame shown after \([0-9.]*\) ms.*/\1/p' "$work/log" >> "$work/$name.first"
-        grep -h 'frames in' "$work/log" | sed 's/^tiko: /    /' >> "$work/$name.frames"
+        { grep -h 'frames in' "$work/log" || true; } | sed 's/^tiko: /    /' >> "$work/$name.frames"
     done
     printf '%-10s cpu %6s %% of a core (steady %6s %%)   peak memory %6s MiB   first frame %6s ms\n' "$name" \
         "$(median < "$work/$name.cpu")" "$(median < "$work/$name.steady")" "$(median < "$work/$name.mem")" \

@@ -132,7 +132,8 @@ uint32_t SdlRenderDevice::CreateTexture(const Image& image) {
     return static_cast<uint32_t>(textures_.size());
 }
 
-Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flipX, bool flipY, int width, int height) {
+Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flipX, bool flipY, int drawnWidth,
+                                    int drawnHeight, int width, int height) {
     // Each pixel of the turned box samples the picture at its place turned back (clockwise on screen is
     // positive), between its four nearest pixels, with colours weighted by their alpha so that the
     // transparent outside does not darken the rim.
@@ -141,6 +142,7 @@ Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flip
     const float c = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
     const float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
     const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+    const float kx = pw / static_cast<float>(drawnWidth), ky = ph / static_cast<float>(drawnHeight);
     auto texel = [&](int x, int y, float* sum, float weight) {
         if (x < 0 || y < 0 || x >= picture.width || y >= picture.height || weight <= 0) return;
         const uint8_t* p = picture.pixel(flipX ? picture.width - 1 - x : x, flipY ? picture.height - 1 - y : y);
@@ -153,7 +155,7 @@ Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flip
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
-            const float u = dx * c + dy * sn + pw * 0.5f - 0.5f, v = -dx * sn + dy * c + ph * 0.5f - 0.5f;
+            const float u = (dx * c + dy * sn) * kx + pw * 0.5f - 0.5f, v = (-dx * sn + dy * c) * ky + ph * 0.5f - 0.5f;
             if (u <= -1 || v <= -1 || u >= pw || v >= ph) continue;
             const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
             const float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
@@ -171,20 +173,21 @@ Image SdlRenderDevice::Turned::Turn(const Image& picture, int degrees, bool flip
 }
 
 const SdlRenderDevice::Turned* SdlRenderDevice::Turn(uint32_t id, Texture& entry, const SDL_Rect& source, float angle,
-                                                     int flip) {
+                                                     int flip, int drawnWidth, int drawnHeight) {
     const int degrees = static_cast<int>(std::lround(angle));
     ++turnClock_;
     for (Turned& t : turned_)
         if (t.id == id && t.degrees == degrees && t.flip == flip && t.source.x == source.x && t.source.y == source.y &&
-            t.source.w == source.w && t.source.h == source.h) {
+            t.source.w == source.w && t.source.h == source.h && t.drawnWidth == drawnWidth &&
+            t.drawnHeight == drawnHeight) {
             t.lastUsed = turnClock_;
             return &t;
         }
     // The turned picture's box, a pixel wider each side for the filtered rim.
     const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     const double cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
-    const int w = static_cast<int>(std::ceil(source.w * cs + source.h * sn)) + 2;
-    const int h = static_cast<int>(std::ceil(source.w * sn + source.h * cs)) + 2;
+    const int w = static_cast<int>(std::ceil(drawnWidth * cs + drawnHeight * sn)) + 2;
+    const int h = static_cast<int>(std::ceil(drawnWidth * sn + drawnHeight * cs)) + 2;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (bytes > kTurnedBytes / 2) return nullptr;  // larger than a whole screen: drawn turned directly
     // Room for it: the copies drawn longest ago go.
@@ -210,14 +213,15 @@ const SdlRenderDevice::Turned* SdlRenderDevice::Turn(uint32_t id, Texture& entry
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), source.w * 4) == 0;
     SDL_SetRenderTarget(renderer_.get(), previous);
     if (!read) return nullptr;
-    const Image turnedPixels =
-        Turned::Turn(pixels, degrees, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, w, h);
+    const Image turnedPixels = Turned::Turn(pixels, degrees, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
+                                            drawnWidth, drawnHeight, w, h);
     SdlTexturePtr copy(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!copy || SDL_UpdateTexture(copy.get(), nullptr, turnedPixels.rgba.data(), w * 4) != 0) return nullptr;
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     target = std::move(copy);
-    turned_.push_back(Turned{id, source, degrees, flip, std::move(target), w, h, bytes, turnClock_});
+    turned_.push_back(
+        Turned{id, source, degrees, flip, drawnWidth, drawnHeight, std::move(target), w, h, bytes, turnClock_});
     turnedBytes_ += bytes;
     return &turned_.back();
 }
@@ -280,41 +284,49 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
     const SDL_Rect source{static_cast<int>(std::lround(sourcePixels.x)), static_cast<int>(std::lround(sourcePixels.y)),
                           static_cast<int>(std::lround(sourcePixels.w)), static_cast<int>(std::lround(sourcePixels.h))};
     const SDL_FRect dest{destPixels.x, destPixels.y, destPixels.w, destPixels.h};
-    if (angleDegrees == 0.f && !flipX && !flipY) {
-        // The fast path: a straight (possibly scaled) blit, about three times cheaper than a turned one
-        // in the software renderer.
+    const bool straight = angleDegrees == 0.f && !flipX && !flipY;
+    const bool ownSize = std::fabs(destPixels.w - static_cast<float>(source.w)) < 0.5f &&
+                         std::fabs(destPixels.h - static_cast<float>(source.h)) < 0.5f;
+    if (straight && (ownSize || !software_)) {
+        // The fast path: a straight blit, about three times cheaper than a turned one in the software
+        // renderer.
         Use(*entry, blend, SDL_ScaleModeLinear);
         SDL_RenderCopyF(renderer_.get(), sdlTexture, &source, &dest);
         return;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    // In the software renderer a mirrored picture is drawn from a copy mirrored once, and one turned at
-    // its own size from a copy turned once with filtering at the angle to the degree: smooth, and a
-    // plain copy each frame (SDL's own turned or mirrored copy makes and fills a new picture each time).
-    const bool ownSize = std::fabs(destPixels.w - static_cast<float>(source.w)) < 0.5f &&
-                         std::fabs(destPixels.h - static_cast<float>(source.h)) < 0.5f;
-    if (software_ && angleDegrees == 0.f) {
-        if (const Turned* mirrored = Turn(texture, *entry, source, 0, flip)) {
-            SDL_Texture* t = mirrored->texture.get();
-            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(t, c.a);
-            const SDL_Rect inner{1, 1, source.w, source.h};  // the box has a pixel's rim for turned ones
-            SDL_RenderCopyF(renderer_.get(), t, &inner, &dest);
-            return;
-        }
-    }
-    if (software_ && angleDegrees != 0.f && ownSize) {
-        if (const Turned* turned = Turn(texture, *entry, source, angleDegrees, flip)) {
-            SDL_Texture* t = turned->texture.get();
+    // In the software renderer a mirrored, turned or stretched picture is drawn from a copy made once
+    // (turned to the degree, with filtering) and kept: smooth, and a plain copy each frame, where SDL's
+    // own turned or mirrored copy makes and fills a new picture each time and its filtered turn costs
+    // five times its unfiltered one. Stretched, only a picture of a button's size (each size a pulse or
+    // an opening passes through is made once, quickly) from half to twice its size (further, a filtered
+    // copy would alias): a large panel growing is stretched by SDL as it goes.
+    const int drawnW = static_cast<int>(std::lround(destPixels.w)),
+              drawnH = static_cast<int>(std::lround(destPixels.h));
+    const bool mildStretch = source.w * source.h <= kStretchedPixels && drawnW * 2 >= source.w &&
+                             drawnW <= source.w * 2 && drawnH * 2 >= source.h && drawnH <= source.h * 2;
+    if (software_ && (ownSize || mildStretch)) {
+        const int w = ownSize ? source.w : drawnW, h = ownSize ? source.h : drawnH;
+        if (const Turned* made = Turn(texture, *entry, source, angleDegrees, flip, w, h)) {
+            SDL_Texture* t = made->texture.get();
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             const Vec2 centre = destPixels.Center();
-            const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(turned->width) * 0.5f)),
-                              static_cast<int>(std::lround(centre.y - static_cast<float>(turned->height) * 0.5f)),
-                              turned->width, turned->height};
+            // Unturned, the copy's pixels fall where SDL's would; turned, it is centred where it turns.
+            const SDL_Rect at = angleDegrees == 0.f
+                                    ? SDL_Rect{static_cast<int>(destPixels.x) - 1, static_cast<int>(destPixels.y) - 1,
+                                               made->width, made->height}
+                                    : SDL_Rect{static_cast<int>(std::lround(centre.x - made->width * 0.5f)),
+                                               static_cast<int>(std::lround(centre.y - made->height * 0.5f)),
+                                               made->width, made->height};
             SDL_RenderCopy(renderer_.get(), t, nullptr, &at);
             return;
         }
+    }
+    if (straight) {  // stretched, not kept (yet)
+        Use(*entry, blend, SDL_ScaleModeLinear);
+        SDL_RenderCopyF(renderer_.get(), sdlTexture, &source, &dest);
+        return;
     }
     Use(*entry, blend, software_ && angleDegrees != 0.f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     // A null centre turns about the destination's centre.

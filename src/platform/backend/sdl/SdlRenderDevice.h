@@ -7,7 +7,7 @@
 // pictures already uploaded draw as nothing until they are uploaded again. The software renderer's
 // filtered rotation costs five times its unfiltered one (83 ms against 16 ms for 100 turned 200x160
 // sprites over a 1080p background), more than a frame: a picture turned at its own size is turned once
-// per whole degree with filtering (by the CPU) and kept (up to 32 MB of such copies, the longest unused going
+// per whole degree with filtering (by the CPU) and kept (up to 16 MB of such copies, the longest unused going
 // first); a picture turned while it is stretched (growing, shrinking) is sampled without filtering.
 
 #include <SDL.h>
@@ -57,22 +57,27 @@ class SdlRenderDevice : public RenderDevice {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
     };
-    // A picture turned once with filtering, kept while it is drawn now and then.
+    // A picture turned, mirrored or stretched once with filtering, kept while it is drawn now and then.
     struct Turned {
         uint32_t id = 0;
         SDL_Rect source{};
         int degrees = 0;
         int flip = 0;
+        int drawnWidth = 0, drawnHeight = 0;  // the size it is drawn at, before turning
         SdlTexturePtr texture;
         int width = 0, height = 0;
         size_t bytes = 0;
         long long lastUsed = 0;
         // The picture turned by whole degrees (clockwise on screen), mirrored first, into a box of
         // width x height centred on it, filtered.
-        static Image Turn(const Image& picture, int degrees, bool flipX, bool flipY, int width, int height);
+        static Image Turn(const Image& picture, int degrees, bool flipX, bool flipY, int drawnWidth, int drawnHeight,
+                          int width, int height);
     };
-    static constexpr size_t kTurnedBytes = 32u << 20;  // memory kept for turned copies
-    const Turned* Turn(uint32_t id, Texture& entry, const SDL_Rect& source, float angle, int flip);
+    static constexpr size_t kTurnedBytes = 16u << 20;   // memory kept for turned copies
+    static constexpr int kStretchedPixels = 300 * 300;  // the largest picture kept stretched
+    // The copy of a picture turned, mirrored and drawn at a size (made on first use), or null.
+    const Turned* Turn(uint32_t id, Texture& entry, const SDL_Rect& source, float angle, int flip, int drawnWidth,
+                       int drawnHeight);
     Texture* Find(uint32_t texture);
     // Sets only what changed since the texture's last draw.
     static void Use(Texture& texture, SDL_BlendMode blend, SDL_ScaleMode scale);
