@@ -59,7 +59,8 @@ void Save(const std::string& dir, uint64_t seed = 1) {
     DatosJuego::SetCromo("sun", kSaved.sticker);
 }
 
-Progress Read(rt::Engine&) {
+// What the running game reads of the progress.
+Progress Read() {
     Progress p;
     p.language = DatosJuego::Idioma();
     p.stars = DatosJuego::Estrellas();
@@ -73,7 +74,7 @@ Progress Read(rt::Engine&) {
 // A start of the game on the directory: what it reads, and whether it said the store was damaged.
 Progress Start(const std::string& dir, bool* damaged = nullptr) {
     Harness h{{.dataDir = dir, .registerGameScenes = false}};
-    const Progress p = Read(h.engine());
+    const Progress p = Read();
     if (damaged) {
         *damaged = false;
         for (const std::string& line : h.engine().logLines()) *damaged |= line.find("damaged") != std::string::npos;
@@ -209,7 +210,7 @@ TEST(DatosJuegoDamage, AReadOnlyStoreKeepsEverythingForPlayAndChangesNothing) {
         OpenToOrdinaryUser(dir.path(), folderWritable, false);
         const std::string seen = AsOrdinaryUser([&] {
             Harness h{{.dataDir = dir.path(), .registerGameScenes = false}};
-            const Progress p = Read(h.engine());
+            const Progress p = Read();
             DatosJuego::SetEstrellas(p.stars + 4);
             return std::to_string(p == kSaved) + " " + std::to_string(DatosJuego::Estrellas());
         });
@@ -238,7 +239,7 @@ TEST(DatosJuegoDamage, AFullDiskLosesNothingSaved) {
         FullDisk full(1 << 20);
         Harness h{{.dataDir = dir.path(), .registerGameScenes = false}};
         full.Refill(0);
-        EXPECT_EQ(Read(h.engine()), kSaved);
+        EXPECT_EQ(Read(), kSaved);
         DatosJuego::SetEstrellas(kSaved.stars + 6);
         EXPECT_EQ(LookAtStoreFile(dir.file()).Value("Estrellas"), std::to_string(kSaved.stars));
         full.Refill(1 << 20);
