@@ -117,9 +117,8 @@ struct Damage {
 };
 
 TEST(DatosJuegoDamage, WhatAChildKeepsAfterEachHarm) {
-    const fs::path other = fs::temp_directory_path() / "tiko-damage-other-install";
-    fs::remove_all(other);
-    Save(other.string(), 99);  // another installation: another seed draws another salt
+    const TempDir other;
+    Save(other.path(), 99);  // another installation: another seed draws another salt
     auto storeOf = [](const std::string& dir) { return (fs::path(dir) / "store.sqlite3"); };
     std::unique_ptr<LockHolder> holder;
     auto edit = [](const std::string& dir, const std::function<void(rt::Store&)>& change) {
@@ -142,8 +141,7 @@ TEST(DatosJuegoDamage, WhatAChildKeepsAfterEachHarm) {
          With([](Progress& p) { p.stars = 0, p.age = 0; })},
         {"another installation's entries copied in",
          [&](const std::string& d) {
-             const std::vector<rt::StoreEntry> theirs =
-                 rt::OpenStore(other.string(), [](std::string_view) {})->Entries();
+             const std::vector<rt::StoreEntry> theirs = rt::OpenStore(other.path(), [](std::string_view) {})->Entries();
              edit(d, [&](rt::Store& s) {
                  for (const rt::StoreEntry& e : theirs)
                      if (e.key.starts_with("Estrellas") || e.key.starts_with("Idioma")) s.SetEntries({e});
@@ -196,7 +194,6 @@ TEST(DatosJuegoDamage, WhatAChildKeepsAfterEachHarm) {
         std::printf("damage: %-45s keeps %s\n", damage.name,
                     kept == kSaved ? "everything" : (std::ostringstream() << kept).str().c_str());
     }
-    fs::remove_all(other);
 }
 
 // Read-only (a file or a folder on media that may not be written): the child plays with all the

@@ -11,6 +11,8 @@
 //   build/asan/tests/tiko_soak --hours 10 [--seed N] [--out DIR]
 //   build/debug/tests/tiko_soak --minutes 30
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +55,7 @@ constexpr unsigned kStayLeast = 90, kStayMore = 180;
 struct Options {
     double seconds = 180;
     unsigned seed = 1;
-    fs::path out = fs::temp_directory_path() / "tiko-soak";
+    fs::path out = fs::temp_directory_path() / ("tiko-soak-" + std::to_string(getpid()));
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
