@@ -32,6 +32,7 @@ struct TextosJuego {
     static constexpr const char* CuantosAnos = "¿Cuántos años tienes?";
     static constexpr const char* Creditos = "Créditos";
     static constexpr const char* MasJuegos = "Más juegos";
+    static constexpr const char* VerHistoria = "Ver la\nhistoria";
     static constexpr const char* Idioma = "Idioma";
 };
 

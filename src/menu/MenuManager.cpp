@@ -273,6 +273,9 @@ void MenuManager::Maquina(const std::string& entrada, bool& consumido) {
             if (entrada == "creditos-config") {
                 Salir("creditos");
                 consumido = true;
+            } else if (entrada == "cinematica") {
+                Salir("Cinematica");
+                consumido = true;
             } else if (entrada == "masJuegos-config") {
                 application().OpenLink(kEnlaceMasJuegos);
                 consumido = true;

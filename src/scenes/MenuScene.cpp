@@ -155,7 +155,7 @@ void ClipsEmergente(AnimatorController& c, const std::string& ruta, const char* 
 
 // ------------------------------------------------------------------ the main screen
 
-// The settings panel: sound, credits and more games, each a button over its label.
+// The settings panel: sound, the intro story again, credits and more games, each a button over its label.
 struct Ajuste {
     const char* boton;
     const char* entrada;
@@ -166,9 +166,10 @@ struct Ajuste {
     const char* enlace = nullptr;  // a page outside the game: only with an address, only past the grown-ups' gate
 };
 constexpr Ajuste kAjustes[] = {
-    {"BotonAudio", "audio-config", "button_sound_on", "TextoAudio", TextosJuego::AudioActivado, -2.7f, -1.45f},
-    {"BotonCreditos", "creditos-config", "button_credits", "TextoCreditos", TextosJuego::Creditos, 0, -1.3f},
-    {"BotonMasJuegos", "masJuegos-config", "menu_button_more_games", "TextoMasJuegos", TextosJuego::MasJuegos, 2.7f,
+    {"BotonAudio", "audio-config", "button_sound_on", "TextoAudio", TextosJuego::AudioActivado, -3.6f, -1.45f},
+    {"BotonHistoria", "cinematica", "button_story", "TextoHistoria", TextosJuego::VerHistoria, -1.2f, -1.45f},
+    {"BotonCreditos", "creditos-config", "button_credits", "TextoCreditos", TextosJuego::Creditos, 1.2f, -1.3f},
+    {"BotonMasJuegos", "masJuegos-config", "menu_button_more_games", "TextoMasJuegos", TextosJuego::MasJuegos, 3.6f,
      -1.3f, MenuManager::kEnlaceMasJuegos},
 };
 
@@ -206,7 +207,7 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
         const kit::ButtonParams dibujo{.name = a.boton,
                                        .picture = a.dibujo,
                                        .position = {a.x, 0.35f},
-                                       .scale = 1.15f,
+                                       .scale = 1.f,
                                        .order = 22,
                                        .parent = &panel};
         GameObject& boton = a.enlace ? kit::ButtonObject(e, dibujo) : BotonMenu(e, dibujo, a.entrada);
@@ -217,7 +218,7 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
                                            .layer = "UI",
                                            .order = 23,
                                            .parent = &panel,
-                                           .width = 2.5f});
+                                           .width = 2.3f});
         if (a.enlace) {
             auto& mayores = boton.AddComponent<BotonMayores>();
             mayores.Entrada = a.entrada;
@@ -232,7 +233,7 @@ void PanelAjustes(Engine& e, GameObject& pantalla, MenuManager& menu) {
     BotonMenu(e,
               {.name = "CerrarConfig",
                .picture = "button_back",
-               .position = {3.75f, 2.45f},
+               .position = {4.4f, 2.45f},
                .scale = 0.95f,
                .order = 24,
                .parent = &panel},

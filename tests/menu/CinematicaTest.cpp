@@ -1,5 +1,6 @@
 // The intro story leaves for the menu exactly once: at its end, on the back key, or by the skip button's
-// two taps within a second. (That a fresh installation sees it once is the start-up's test.)
+// two taps within a second; the main screen's settings play it again. (That a fresh installation sees it
+// once is the start-up's test.)
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuFixture.h"
 #include "core/DatosJuego.h"
 #include "menu/BotonCinematica.h"
 #include "menu/CinematicaManager.h"
@@ -80,6 +82,27 @@ TEST(Cinematica, EveryWayOutLoadsTheMenuOnce) {
         f.h.StepSeconds(1);
         EXPECT_EQ(f.MenusCargados(), 1);
     }
+}
+
+// The story again, from the main screen's settings: it plays from its start and leads back to the main
+// screen.
+TEST(Cinematica, TheSettingsPlayTheStoryAgainAndItLeadsBackToTheMainScreen) {
+    tiko::testing::MenuFixture f;
+    ASSERT_TRUE(f.Arrancar(7));
+    f.Esperar();
+    ASSERT_TRUE(f.h.Tap("BotonConfig"));
+    f.Esperar(0.6f);
+    ASSERT_TRUE(f.h.Tap("BotonHistoria"));
+    ASSERT_TRUE(f.h.StepUntilScene("Cinematica", 2));
+    f.h.Step();
+    ASSERT_NE(CinematicaManager::Instance(), nullptr);
+    EXPECT_FALSE(CinematicaManager::Instance()->Saliendo());
+    f.h.StepSeconds(1);
+    f.h.PressBack();
+    ASSERT_TRUE(f.h.StepUntilScene("Menu", 3));
+    f.Esperar();
+    EXPECT_EQ(f.menu().estado, tiko::EstadoMenu::Principal);
+    EXPECT_FLOAT_EQ(f.CamaraX(), tiko::MenuManager::kPosicionPrincipal);
 }
 
 TEST(Cinematica, TheSkipButtonShowsInItsCornerOnAFirstTapAndSkipsOnlyWithinASecond) {

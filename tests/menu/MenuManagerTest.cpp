@@ -94,6 +94,7 @@ TEST(MenuEstados, EveryStateHandlesItsOwnEntriesAndIgnoresTheRest) {
         {E::Escenarios, "Play", E::Escenarios, false},
         {E::Escenarios, "config", E::Escenarios, false},
         {E::Configuracion, "creditos-config", E::Saliendo, true, "creditos"},
+        {E::Configuracion, "cinematica", E::Saliendo, true, "Cinematica"},
         {E::Configuracion, "masJuegos-config", E::Configuracion, true},
         {E::Configuracion, "audio-config", E::Configuracion, true},
         {E::Configuracion, "atras-config", E::Principal, true},

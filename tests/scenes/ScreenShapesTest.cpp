@@ -160,7 +160,7 @@ TEST_P(ScreenShapes, TheMenuShowsEveryControlWholeAndApart) {
     Tap("BotonConfig");
     Check(e(), {"settings panel",
                 "PanelConfig",
-                {"BotonAudio", "BotonCreditos", "BotonMasJuegos", "CerrarConfig"},
+                {"BotonAudio", "BotonHistoria", "BotonCreditos", "BotonMasJuegos", "CerrarConfig"},
                 {"FondoConfig"}});
     Tap("CerrarConfig");
 

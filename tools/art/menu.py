@@ -483,7 +483,7 @@ def more_games():
 def panels():
     svg('menu_panel_age', 1300, 820, ui.panel('age', 1300, 820, ui.CREAM_RIM, ui.CREAM_IN, ui.CREAM_EDGE, '#1d7bd8', 130))
     svg('menu_panel_languages', 1440, 660, ui.panel('lang', 1440, 660, ui.CREAM_RIM, ui.CREAM_IN, ui.CREAM_EDGE, '#8e44ad', 120))
-    svg('menu_panel_settings', 900, 640, ui.panel('set', 900, 640, ui.CREAM_RIM, ui.CREAM_IN, ui.CREAM_EDGE, '#8e44ad', 120))
+    svg('menu_panel_settings', 1040, 640, ui.panel('set', 1040, 640, ui.CREAM_RIM, ui.CREAM_IN, ui.CREAM_EDGE, '#8e44ad', 120))
     svg('menu_panel_placeholder', 1000, 560, ui.panel('ph', 1000, 560, ui.CREAM_RIM, ui.CREAM_IN, ui.CREAM_EDGE))
 
 if __name__ == '__main__':

@@ -67,6 +67,12 @@ def buttons():
            star_shape(52, 68, 11).el(fill='#ffc300', stroke=OL, stroke_width=3.5, stroke_linejoin='round') +
            P(heart_d(88, 68, 9)).el(fill='#ff70a6', stroke=OL, stroke_width=3.5, stroke_linejoin='round'))
     button('credits', PURPLE, sym(star_shape(70, 72, 40, 20, 0.28), 4))
+    # The story again: a clapperboard, its striped stick raised, a play mark on the board.
+    stick = g(sym(R(34, 38, 72, 16, 4), 4) +
+              ''.join(PG([(x, 40), (x + 10, 40), (x + 2, 52), (x - 8, 52)]).el(fill=PURPLE) for x in (48, 68, 88)),
+              'rotate(-14 36 56)')
+    button('story', PURPLE, stick + sym(R(34, 60, 72, 44, 6), 4) +
+           tri(72, 82, 12).el(fill=PURPLE, stroke=PURPLE, stroke_width=5, stroke_linejoin='round'))
 
 def star_body(cx, cy, ro, fill, olc, face=True, sw=5):
     d = round_star_d(cx, cy, ro, ro*0.56, rr=0.36)
