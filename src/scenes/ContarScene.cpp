@@ -717,7 +717,7 @@ ControllerPtr ControladorNivel(Engine& e) {
     return c;
 }
 
-void PiezasTutorial(Engine& e, GameObject& nivel, const std::vector<Nidos>& nidos, ContarManager& m) {
+void PiezasTutorial(Engine& e, GameObject& nivel, ContarManager& m) {
     // The birds flap as the real ones do, in the colours the manager gives them; carried in front,
     // nested behind the rim in the order of their places.
     const ControllerPtr aleteo = ControladorPajaro(e, false);
@@ -750,7 +750,7 @@ void PiezasTutorial(Engine& e, GameObject& nivel, const std::vector<Nidos>& nido
     GameObject& marco = kit::Empty(e, {.name = kMarcoMano, .parent = &nivel});
     auto& seguir = marco.AddComponent<SeguirBorde>();
     seguir.lugarDibujado = kBotonComprobar.posicion;
-    for (const Nidos& n : nidos)
+    for (const Nidos& n : m._nidos)
         if (n._nido._botonComprobar) seguir.controles.push_back(&n._nido._botonComprobar->transform());
     kit::Sprite(e, {.name = "TutorialMano",
                     .picture = "hint_finger",
@@ -809,7 +809,7 @@ void BuildContarScene(Engine& e) {
         m.personajes.push_back(madre);
     }
     m._numeroNidos = static_cast<int>(m._nidos.size());
-    PiezasTutorial(e, nivel, m._nidos, m);
+    PiezasTutorial(e, nivel, m);
 
     BuildLevelShell(e, nivel, {.lives = true});
     m._muestraResultado = BuildResultDisplay(e, kPosResultado).GetComponent<MuestraResultado>();

@@ -489,7 +489,9 @@ void ContarManager::Update() {
     // A bird held is the child at work; play with nothing useful done for a while brings the tutorial back.
     if (!_jugando || PajaroArrastrado()) return;
     _inactivo += time().deltaTime();
-    if (_inactivo >= kEsperaRecordatorio) RecordarTutorial();
+    // Only from the level animator's play state, which alone can take the tutorial back (and so give
+    // the round back at its end).
+    if (_inactivo >= kEsperaRecordatorio && _animator && _animator->currentState() == "Jugando") RecordarTutorial();
 }
 
 // ---------------------------------------------------------------- the tutorial again
