@@ -2,6 +2,7 @@
 // difficulty streaks, picture and colour draws, stickers, and the tables of the start-up scene.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,8 +44,9 @@ GameManager& CrearGameManager(Harness& h, bool configurar = true) {
     return *gm;
 }
 
+// One folder per run of the test program: test programs run side by side (ctest -j, other checkouts).
 std::string TempDir(const std::string& nombre) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tiko-test-" + nombre);
+    const auto dir = std::filesystem::temp_directory_path() / ("tiko-test-" + nombre + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
