@@ -116,7 +116,7 @@ TEST(ProporcionPantalla, ShiftsByTheShapeAndNeverPastTheEdge) {
     }
 }
 
-TEST(ProporcionPantalla, TheSpecifiedFourThreeShiftOfTheRightEdgeStands) {
+TEST(ProporcionPantalla, TheDesignedFourThreeShiftOfTheRightEdgeStands) {
     Escena s(k43.ancho, k43.alto);
     rt::GameObject* o = nullptr;
     s.e->Build([&](rt::Engine& e) {
