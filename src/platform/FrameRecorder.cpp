@@ -40,8 +40,13 @@ uint64_t HashRect(uint64_t h, const Rect& r) {
 // The pixels a box of floating-point corners may touch, a pixel wider each side for rounding and
 // filtering, cut to the screen.
 Box Around(float x0, float y0, float x1, float y1, int margin, int width, int height) {
-    Box b{static_cast<int>(std::floor(x0)) - margin, static_cast<int>(std::floor(y0)) - margin,
-          static_cast<int>(std::ceil(x1)) + margin, static_cast<int>(std::ceil(y1)) + margin};
+    // Far outside the screen is as good as just outside it (and stays a number an int can hold).
+    auto near = [](float v, int limit) {
+        return std::isfinite(v) ? std::clamp(v, -1024.f, static_cast<float>(limit) + 1024.f) : 0.f;
+    };
+    Box b{
+        static_cast<int>(std::floor(near(x0, width))) - margin, static_cast<int>(std::floor(near(y0, height))) - margin,
+        static_cast<int>(std::ceil(near(x1, width))) + margin, static_cast<int>(std::ceil(near(y1, height))) + margin};
     b.x0 = std::max(b.x0, 0);
     b.y0 = std::max(b.y0, 0);
     b.x1 = std::min(b.x1, width);

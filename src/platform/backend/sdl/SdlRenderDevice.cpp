@@ -301,10 +301,11 @@ void SdlRenderDevice::DrawCopy(uint32_t texture, const Rect& sourcePixels, const
     // five times its unfiltered one. Stretched, only a picture of a button's size (each size a pulse or
     // an opening passes through is made once, quickly) from half to twice its size (further, a filtered
     // copy would alias): a large panel growing is stretched by SDL as it goes.
-    const int drawnW = static_cast<int>(std::lround(destPixels.w)),
-              drawnH = static_cast<int>(std::lround(destPixels.h));
-    const bool mildStretch = source.w * source.h <= kStretchedPixels && drawnW * 2 >= source.w &&
-                             drawnW <= source.w * 2 && drawnH * 2 >= source.h && drawnH <= source.h * 2;
+    const float sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
+    const bool mildStretch = source.w * source.h <= kStretchedPixels && destPixels.w * 2 >= sw &&
+                             destPixels.w <= sw * 2 && destPixels.h * 2 >= sh && destPixels.h <= sh * 2;
+    const int drawnW = mildStretch ? static_cast<int>(std::lround(destPixels.w)) : source.w;
+    const int drawnH = mildStretch ? static_cast<int>(std::lround(destPixels.h)) : source.h;
     if (software_ && (ownSize || mildStretch)) {
         const int w = ownSize ? source.w : drawnW, h = ownSize ? source.h : drawnH;
         if (const Turned* made = Turn(texture, *entry, source, angleDegrees, flip, w, h)) {
