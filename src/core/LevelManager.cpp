@@ -1,9 +1,11 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/MuestraEstrellas.h"
 #include "core/MusicManager.h"
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
@@ -117,7 +119,11 @@ int LevelManager::SegundosJugados() const {
     return static_cast<int>(std::floor(time().time() - _tiempoInicial));
 }
 
-void LevelManager::EscribirTiempoYEstrellas(float segundos, int estrellas) {
+int LevelManager::EstrellasEncendidas(int estrellasGanadas) {
+    return std::clamp((3 * estrellasGanadas + 9) / 10, 1, 3);
+}
+
+void LevelManager::EscribirTiempoYEstrellas(float segundos, int estrellas, int encendidas) {
     // The panel may not be showing yet: its labels are found among inactive objects too.
     auto escribir = [&](const std::string& nombre, const std::string& texto) {
         gameObject().VisitTree(true, [&](rt::GameObject& o) {
@@ -131,6 +137,7 @@ void LevelManager::EscribirTiempoYEstrellas(float segundos, int estrellas) {
     escribir("Minutos", std::to_string(minutos));
     escribir("Segundos", (resto <= 9 ? "0" : "") + std::to_string(resto));
     escribir("NumeroEstrellas", std::to_string(estrellas));
+    if (auto* panel = gameObject().GetComponentInChildren<MuestraEstrellas>(true)) panel->Encender(encendidas);
 }
 
 rt::Animator* LevelManager::AnimadorNivel() const {

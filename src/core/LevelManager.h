@@ -49,6 +49,10 @@ class LevelManager : public rt::Component {
     // Sends "Abandona" with the whole seconds played, then leaves for the scene.
     virtual void Abandonar(const std::string& escena);
 
+    // The panel's stars (1 to 3) that an award of 1 to 10 stars is worth, a third of the ten each: the
+    // games that give stars by time. The games with lives light one star per life left.
+    static int EstrellasEncendidas(int estrellasGanadas);
+
     // One analytics event ("Entra", "Gana", "Pierde", "Abandona"); nothing without game state.
     void Analitica(const std::string& resultado, int segundos = 0, int estrellasGanadas = 0);
 
@@ -76,8 +80,9 @@ class LevelManager : public rt::Component {
     // Whole seconds of game time since play started.
     int SegundosJugados() const;
     // Writes a won game on the end panel below this object: the minutes on "Minutos", the seconds on
-    // "Segundos" (two digits) and the stars on "NumeroEstrellas".
-    void EscribirTiempoYEstrellas(float segundos, int estrellas);
+    // "Segundos" (two digits), the stars on "NumeroEstrellas", and lights `encendidas` of the panel's
+    // three stars.
+    void EscribirTiempoYEstrellas(float segundos, int estrellas, int encendidas);
     // The animator on the manager's own object (tutorial, end panels, exit).
     rt::Animator* AnimadorNivel() const;
 

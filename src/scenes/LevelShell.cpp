@@ -11,6 +11,7 @@
 #include "core/Fundido.h"
 #include "core/InputManager.h"
 #include "core/Localizator.h"
+#include "core/MuestraEstrellas.h"
 #include "core/MuestraResultado.h"
 #include "core/MuestraVidas.h"
 #include "core/Vida.h"
@@ -212,16 +213,21 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
                    .color = Color::White(),
                    .outlineWidth = 0.06f,
                    .width = 5.4f});  // the ribbon
-    // Three stars pop into their places as the panel lands (the middle one higher and bigger).
+    // Three stars pop into their places as the panel lands (the middle one higher and bigger); they wait
+    // empty until the game lights as many as its award is worth.
     const Vec3 huecos[3] = {{-1.5f, 0.85f}, {0, 1.03f}, {1.5f, 0.85f}};
+    auto& estrellas = panel.AddComponent<MuestraEstrellas>();
+    estrellas.llena = e.assets().GetSprite("star");
+    estrellas.vacia = e.assets().GetSprite("star_empty");
     for (int i = 0; i < 3; ++i)
-        kit::Sprite(e, {.name = "Estrella" + std::to_string(i + 1),
-                        .picture = "star",
-                        .position = huecos[i],
-                        .scale = 0,
-                        .layer = kCapaVentanas,
-                        .order = 3,
-                        .parent = &panel});
+        estrellas.estrellas.push_back(kit::Sprite(e, {.name = "Estrella" + std::to_string(i + 1),
+                                                      .picture = "star_empty",
+                                                      .position = huecos[i],
+                                                      .scale = 0,
+                                                      .layer = kCapaVentanas,
+                                                      .order = 3,
+                                                      .parent = &panel})
+                                          .GetComponent<SpriteRenderer>());
     // The time played, "m:ss", and the stars won.
     struct Texto {
         const char* nombre;

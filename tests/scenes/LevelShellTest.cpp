@@ -27,6 +27,7 @@
 #include "scenes/LevelShell.h"
 #include "scenes/SceneKit.h"
 #include "support/GameHarness.h"
+#include "support/PanelStars.h"
 
 namespace {
 
@@ -46,24 +47,16 @@ struct JuegoPrueba : tiko::LevelManager {
     }
     void SetPausa(bool pausado) override { PausaNivel(pausado); }
     void IrAMenu(const std::string& escena) override { SalirAEscena(escena); }
-    void Ganar(int estrellas) {
+    void Ganar(int estrellas, int encendidas) {
         _jugando = false;
         PartidaTerminada();
         AnimadorNivel()->SetTrigger("BienTotal");
-        const int s = SegundosJugados();
-        Texto("Minutos", std::to_string(s / 60));
-        Texto("Segundos", (s % 60 < 10 ? "0" : "") + std::to_string(s % 60));
-        Texto("NumeroEstrellas", std::to_string(estrellas));
+        EscribirTiempoYEstrellas(engine().time().time() - _tiempoInicial, estrellas, encendidas);
     }
     void Perder() {
         _jugando = false;
         AnimadorNivel()->SetBool("Terminado", true);
         AnimadorNivel()->SetTrigger("PartidaPerdida");
-    }
-    void Texto(const std::string& objeto, const std::string& texto) {
-        GameObject* o = engine().Find(objeto);
-        ASSERT_NE(o, nullptr) << objeto;
-        o->GetComponent<TextMesh>()->SetText(texto);
     }
 };
 
@@ -193,7 +186,7 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
     Construir();
     h.StepSeconds(1.5f);
     const Color antes = Pixel({-6, -3});
-    juego->Ganar(8);
+    juego->Ganar(8, 2);
     h.StepSeconds(1.9f);
     EXPECT_FALSE(parts.pauseButton->activeSelf());
     EXPECT_EQ(h.Get<TextMesh>("Minutos")->text(), "0");
@@ -203,6 +196,12 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->localPosition().y, 0.45f, 0.01f);
     EXPECT_NEAR(h.Find("Estrella2")->transform().localScale().x, 1.2f, 0.01f);
+    // Two stars earned: the third is drawn empty, grey beside the two yellow ones.
+    EXPECT_EQ(rt::testing::PanelStars(h.engine()), "**-");
+    const auto saturacion = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+    const Color primera = Pixel({-1.5f, 1.3f}), tercera = Pixel({1.5f, 1.3f});
+    EXPECT_GT(saturacion(primera), 0.5f);
+    EXPECT_LT(saturacion(tercera), 0.25f);
     EXPECT_GT(Brillo(Pixel({0, -0.1f})), 0.8f);                // the panel's time plate is on screen
     EXPECT_LT(Brillo(Pixel({-6, -3})), Brillo(antes) * 0.7f);  // over the dimmed game
     Captura("bien_total");
@@ -212,6 +211,14 @@ TEST_F(LevelShellTest, AWonGameShowsItsTimeAndStarsAndTheVictoryButtonLeaves) {
     ASSERT_TRUE(h.Tap("BotonVictoria"));
     EXPECT_EQ(juego->EscenaDestino(), "Menu");
     EXPECT_TRUE(h.StepUntilScene("Menu", 1.1f));
+}
+
+TEST(LevelShellJuegos, AnAwardOfOneToTenStarsLightsAThirdOfThePanelsStarsEach) {
+    struct Caso {
+        int estrellas, encendidas;
+    };
+    for (const Caso& c : {Caso{1, 1}, Caso{3, 1}, Caso{4, 2}, Caso{6, 2}, Caso{7, 3}, Caso{10, 3}})
+        EXPECT_EQ(tiko::LevelManager::EstrellasEncendidas(c.estrellas), c.encendidas) << c.estrellas;
 }
 
 TEST_F(LevelShellTest, ALostGameShowsTheKindPanelAndItsButtonGoesBackToTheMenu) {
@@ -346,7 +353,7 @@ TEST_F(LevelShellTest, TheShellsStatesJoinAGamesOwnAnimationsOnALayerOfTheirOwn)
     EXPECT_EQ(capa, 1);
     EXPECT_EQ(copia.layers.size(), 2u);  // asking again adds nothing
     h.StepSeconds(1);
-    juego->Ganar(6);
+    juego->Ganar(6, 3);
     h.Step();
     EXPECT_EQ(anim.currentState(0), "TutorialEscenario0");
     EXPECT_EQ(anim.currentState(capa), "BienTotal");

@@ -188,7 +188,7 @@ void JuegoRespuestas::PartidaTerminada() {
     if (_animator) _animator->SetTrigger("BienTotal");
 
     const int estrellas = 2 * (VidasRestantes() + _nivel);
-    EscribirTiempoYEstrellas(time().time() - _tiempoInicial, estrellas);
+    EscribirTiempoYEstrellas(time().time() - _tiempoInicial, estrellas, VidasRestantes());
     Analitica("Gana", SegundosJugados(), estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);

@@ -43,10 +43,6 @@ void Texto(rt::TextMesh* t, const std::string& texto) {
     if (t) t->SetText(texto);
 }
 
-std::string DosCifras(int n) {
-    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-}
-
 // A tutorial bird takes the look of a theme and a colour, as the real birds do.
 void PintarPajaroTutorial(rt::Animator* a, int escenario, int color) {
     if (!a) return;
@@ -437,35 +433,16 @@ void ContarManager::PartidaPerdida() {
     if (_mm) _mm->PlayDerrota();
 }
 
-namespace {
-
-// A label below the level's object, shown or not yet (the end panel opens after this frame).
-rt::TextMesh* EtiquetaPanel(rt::GameObject& raiz, const std::string& nombre) {
-    rt::TextMesh* encontrada = nullptr;
-    raiz.VisitTree(true, [&](rt::GameObject& o) {
-        if (o.name() == nombre) encontrada = o.GetComponent<rt::TextMesh>();
-        return encontrada == nullptr;
-    });
-    return encontrada;
-}
-
-}  // namespace
-
 void ContarManager::PartidaTerminada() {
     LevelManager::PartidaTerminada();
     if (_mm) _mm->PlayVictory();
     if (_animator) _animator->SetTrigger("BienTotal");
 
     const float transcurrido = time().time() - _tiempoInicial;
-    const int minutos = static_cast<int>(std::floor(transcurrido / 60.f));
-    const int segundos = static_cast<int>(std::floor(transcurrido - 60.f * static_cast<float>(minutos)));
-    Texto(EtiquetaPanel(gameObject(), "Minutos"), std::to_string(minutos));
-    Texto(EtiquetaPanel(gameObject(), "Segundos"), DosCifras(segundos));
-
     const int vidas = _vidas ? _vidas->VidasRestantes() : 3;
     const int estrellas = 2 * (vidas + _nivel);
     Analitica("Gana", static_cast<int>(std::floor(transcurrido)), estrellas);
-    Texto(EtiquetaPanel(gameObject(), "NumeroEstrellas"), std::to_string(estrellas));
+    EscribirTiempoYEstrellas(transcurrido, estrellas, vidas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 1;

@@ -444,7 +444,7 @@ void MemoryManager::PartidaTerminada() {
     const float t = time().time() - _tiempoInicial;
     const int estrellas = Estrellas(t, _numeroPiezas);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    EscribirTiempoYEstrellas(t, estrellas);
+    EscribirTiempoYEstrellas(t, estrellas, EstrellasEncendidas(estrellas));
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 0;

@@ -267,7 +267,7 @@ void MosaicoManager::PartidaTerminada() {
     // The time the child played: from the scatter's landing to the last piece home.
     _tiempoJugado = std::max(_tiempoFinal - _tiempoInicial, 0.f);
     const int estrellas = Estrellas(_tiempoJugado, _numeroPiezas);
-    EscribirTiempoYEstrellas(_tiempoJugado, estrellas);
+    EscribirTiempoYEstrellas(_tiempoJugado, estrellas, EstrellasEncendidas(estrellas));
     Analitica("Gana", static_cast<int>(std::floor(_tiempoJugado)), estrellas);
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);

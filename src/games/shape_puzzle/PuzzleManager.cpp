@@ -292,7 +292,7 @@ void PuzzleManager::PartidaTerminada() {
 
     const int estrellas = EstrellasPorTiempo(t);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    EscribirTiempoYEstrellas(t, estrellas);
+    EscribirTiempoYEstrellas(t, estrellas, EstrellasEncendidas(estrellas));
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 3;

@@ -195,7 +195,7 @@ void DidacticoManager::PartidaTerminada() {
 
     const int estrellas = EstrellasPorTiempo(t, _piezasPuzzle);
     Analitica("Gana", static_cast<int>(std::floor(t)), estrellas);
-    EscribirTiempoYEstrellas(t, estrellas);
+    EscribirTiempoYEstrellas(t, estrellas, EstrellasEncendidas(estrellas));
     if (_gm) {
         _gm->SetEstrellas(_gm->Estrellas() + estrellas);
         _gm->OrigenDeEstrellas = 0;

@@ -27,6 +27,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "scenes/GlobosScene.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -299,8 +300,10 @@ TEST_F(GlobosTest, EveryAnswerMovesAndSavesTheDifficultyWithTheStreaksTheClockGa
 TEST_F(GlobosTest, StarsComeFromLevelAndLivesLeftAndTheWinIsAwardedOnce) {
     struct Caso {
         int edad, fallos, estrellas;
+        const char* panel;  // the victory panel's stars: one lit per life left
     };
-    for (const Caso& c : {Caso{5, 2, 6}, Caso{6, 0, 8}, Caso{6, 1, 6}, Caso{7, 2, 4}, Caso{8, 0, 10}}) {
+    for (const Caso& c : {Caso{5, 2, 6, "***"}, Caso{6, 0, 8, "***"}, Caso{6, 1, 6, "**-"}, Caso{7, 2, 4, "*--"},
+                          Caso{8, 0, 10, "***"}}) {
         SCOPED_TRACE("age " + std::to_string(c.edad) + ", errors " + std::to_string(c.fallos));
         Abrir(c.edad, 0, true, [&] { gm->SetEstrellas(5); });
         for (int i = 0; i < c.fallos; ++i) Fallar();
@@ -312,6 +315,7 @@ TEST_F(GlobosTest, StarsComeFromLevelAndLivesLeftAndTheWinIsAwardedOnce) {
         EXPECT_EQ(Entero("Estrellas"), 5 + c.estrellas);
         EXPECT_EQ(gm->OrigenDeEstrellas, 2);
         EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(c.estrellas));
+        EXPECT_EQ(rt::testing::PanelStars(h->engine()), c.panel);
         EXPECT_EQ(h->Get<TextMesh>("Segundos")->text().size(), 2u);
         const auto& eventos = h->engine().analytics().events();
         EXPECT_EQ(Resultados().back(), "Gana");

@@ -22,6 +22,7 @@
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -173,6 +174,7 @@ TEST_F(RelojTest, FourRightAnswersWinWhateverTheErrorsAndTheLastLifeLoses) {
     for (int i = 0; i < 4; ++i) Responder(true);
     ASSERT_TRUE(h->StepUntil([&] { return EstadoPanel() == "BienTotal"; }, 4));
     EXPECT_EQ(gm->Estrellas(), 3 + 2 * (1 + 1));
+    EXPECT_EQ(rt::testing::PanelStars(h->engine()), "*--");  // one life left, one star lit
     EXPECT_EQ(gm->OrigenDeEstrellas, 2);
     EXPECT_EQ(Resultados().back(), "Gana");
 

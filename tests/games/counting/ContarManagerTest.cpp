@@ -30,6 +30,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/PanelStars.h"
 
 namespace {
 
@@ -461,8 +462,10 @@ TEST_F(ContarTest, ARightCheckCelebratesEmptiesTheNestLastBirdFirstAndBringsANew
 TEST_F(ContarTest, StarsComeFromLevelAndLivesLeftOneAndAHalfSecondsAfterTheLastRightCheck) {
     struct Caso {
         int nivel, fallos, estrellas;
+        const char* panel;  // the victory panel's stars: one lit per life left
     };
-    for (const Caso& c : {Caso{0, 2, 6}, Caso{1, 0, 8}, Caso{1, 1, 6}, Caso{1, 2, 4}, Caso{2, 0, 10}}) {
+    for (const Caso& c : {Caso{0, 2, 6, "***"}, Caso{1, 0, 8, "***"}, Caso{1, 1, 6, "**-"}, Caso{1, 2, 4, "*--"},
+                          Caso{2, 0, 10, "***"}}) {
         SCOPED_TRACE("level " + std::to_string(c.nivel) + ", wrong checks " + std::to_string(c.fallos));
         Abrir(c.nivel, -1, true, [&] { gm->SetEstrellas(5); });
         for (int i = 0; i < c.fallos; ++i) m->ComprobarNido();  // an empty nest never holds the answer
@@ -482,6 +485,7 @@ TEST_F(ContarTest, StarsComeFromLevelAndLivesLeftOneAndAHalfSecondsAfterTheLastR
         EXPECT_EQ(Entero("Jugado_0"), 1);
         EXPECT_EQ(Entero("IndicarNuevoJuegoPendiente"), 1);
         EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(c.estrellas));
+        EXPECT_EQ(rt::testing::PanelStars(h->engine()), c.panel);
         const auto& eventos = h->engine().analytics().events();
         ASSERT_FALSE(eventos.empty());
         EXPECT_EQ(std::get<std::string>(eventos.back().params.at("resultado")), "Gana");

@@ -20,6 +20,7 @@
 #include "platform/AudioSource.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -335,10 +336,12 @@ TEST(MemoryFinal, TheLastPairWinsTheStarsAndLeadsBackWhereTheChildCameFrom) {
         float segundos;
         const char *minutos, *segundosTexto;
         int estrellas;
+        const char* panel;  // the victory panel's stars
         const char* vuelta;
     };
-    for (const Caso& c : {Caso{1, false, 9.3f, "0", "09", 10, "Menu"}, Caso{1, true, 25.2f, "0", "25", 8, "Coleccion"},
-                          Caso{-1, false, 120.1f, "2", "00", 1, "Menu"}}) {
+    for (const Caso& c :
+         {Caso{1, false, 9.3f, "0", "09", 10, "***", "Menu"}, Caso{1, true, 25.2f, "0", "25", 8, "***", "Coleccion"},
+          Caso{-1, false, 120.1f, "2", "00", 1, "*--", "Menu"}}) {
         SCOPED_TRACE(c.vuelta);
         MemoryFixture f;
         f.Jugar({.nivel = c.nivel, .escenario = 3, .album = c.album, .antes = [&](tiko::GameManager& gm) {
@@ -359,6 +362,7 @@ TEST(MemoryFinal, TheLastPairWinsTheStarsAndLeadsBackWhereTheChildCameFrom) {
         EXPECT_EQ(Texto(f, "Minutos"), c.minutos);
         EXPECT_EQ(Texto(f, "Segundos"), c.segundosTexto);
         EXPECT_EQ(Texto(f, "NumeroEstrellas"), std::to_string(c.estrellas));
+        EXPECT_EQ(rt::testing::PanelStars(f.h->engine()), c.panel);
         EXPECT_EQ(f.Entero("Estrellas"), 5 + c.estrellas);
         EXPECT_EQ(f.gm->OrigenDeEstrellas, 0);
         // A picture game has been won at this level (the easiest before an age is entered: never a key of

@@ -29,6 +29,7 @@
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
 #include "support/GameHarness.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -369,9 +370,10 @@ TEST_F(MosaicoTest, TheStarsCountThePlayedTimeAndTheWinGoesBackToTheAlbum) {
         float esperaFinal;  // seconds before the last piece is brought home
         std::string minutos, segundos;
         int estrellas;
-        int orden;  // what the game state held as the mosaic opened
+        int orden;          // what the game state held as the mosaic opened
+        const char* panel;  // the victory panel's stars
     };
-    for (const Caso& c : std::vector<Caso>{{0, "0", "0", 10, -1}, {64.f, "1", "0", 1, 0}}) {
+    for (const Caso& c : std::vector<Caso>{{0, "0", "0", 10, -1, "***"}, {64.f, "1", "0", 1, 0, "*--"}}) {
         SCOPED_TRACE(c.estrellas);
         Abrir(1, {}, 1280, 720, c.orden);
         const int antes = gm->Estrellas();
@@ -395,6 +397,7 @@ TEST_F(MosaicoTest, TheStarsCountThePlayedTimeAndTheWinGoesBackToTheAlbum) {
         EXPECT_EQ(MosaicoManager::Estrellas(t, 4), c.estrellas);
         EXPECT_EQ(gm->Estrellas(), antes + c.estrellas);
         EXPECT_EQ(Etiqueta("NumeroEstrellas"), std::to_string(c.estrellas));
+        EXPECT_EQ(rt::testing::PanelStars(h->engine()), c.panel);
         EXPECT_EQ(Etiqueta("Minutos"), c.minutos);
         EXPECT_EQ(Etiqueta("Segundos").size(), 2u);
         EXPECT_EQ(Etiqueta("Segundos").substr(0, 1), c.segundos);

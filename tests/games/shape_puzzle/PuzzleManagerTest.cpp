@@ -34,6 +34,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -351,6 +352,7 @@ TEST_F(PuzzleTest, FivePlacedPicturesWinStarsByTimeAndTheGameCountsAsPlayed) {
     EXPECT_EQ(musica->Current(), musica->Victory);
     ASSERT_TRUE(h->StepUntil([&] { return Estado(CapaNivel()) == "BienTotal"; }, 3.f));
     EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(estrellas));
+    EXPECT_EQ(rt::testing::PanelStars(h->engine()), "***");
     EXPECT_EQ(h->Get<TextMesh>("Minutos")->text(), "0");
     EXPECT_EQ(h->Get<TextMesh>("Segundos")->text().size(), 2u);
     bool gana = false;

@@ -28,6 +28,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -243,6 +244,7 @@ TEST_F(FichasTest, TheLastRightTileWinsOnceAndAfterItNoTileTurns) {
     EXPECT_EQ(tiko::DatosJuego::GetJugado(9), 1);
     ASSERT_TRUE(h->StepUntil([&] { return EstadoNivel() == "BienTotal"; }, 3));
     EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(estrellas));
+    EXPECT_EQ(rt::testing::PanelStars(h->engine()), "***") << estrellas;  // a quick win
 
     // Turning a solved tile away and back again neither turns it nor wins a second time.
     for (TileController* f : m->TilesEnJuego()) {
