@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Capas.h"
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
 #include "core/MuestraResultado.h"
@@ -553,6 +554,11 @@ void ContarManager::ComprobarToque(rt::Vec2 pantalla, int dedo) {
     const rt::Ray rayo = cam->ScreenPointToRay(pantalla);
     const rt::Vec2 origen = rayo.origin.xy(), direccion = rayo.direction.xy();
     rt::Physics2D& fisica = physics2D();
+    // A touch on a control (the pause button, a window and the veil behind it while it closes) is the
+    // control's alone: the press that resumes does not also take the bird beneath.
+    if (fisica.OverlapPoint(cam->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadToque}).xy(),
+                            Capas::MascaraBotones))
+        return;
     if (rt::RaycastHit2D golpe = fisica.Raycast(origen, direccion, kLongitudRayo, _mascaraPajaros)) {
         _pajaroArrastrado = golpe.collider->gameObject().GetComponentInParent<PajaroContar>();
         const rt::Vec3 mundo = cam->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadToque});

@@ -21,6 +21,7 @@
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/AudioSystem.h"
+#include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -615,6 +616,40 @@ TEST_F(ContarTest, EachTouchTestsItsOwnPointAndNothingIsCaughtWhilePaused) {
     input.Inject({InputEvent::Type::FingerDown, 2, h->WorldToScreen(p->transform().position())});
     h->Step();
     EXPECT_EQ(m->PajaroArrastrado(), nullptr);
+    input.Inject({InputEvent::Type::FingerUp, 2, h->WorldToScreen(p->transform().position())});
+    h->Step();
+
+    // The press on the continue button is the button's alone, by finger or by mouse, though a bird of the
+    // nest's colour waits under it.
+    for (bool raton : {false, true}) {
+        SCOPED_TRACE(raton ? "mouse" : "finger");
+        if (raton) {
+            ASSERT_TRUE(h->Tap("BotonPausa"));
+            h->StepSeconds(0.5f);
+        }
+        ASSERT_TRUE(m->EstadoPausa());
+        Vec2 continuar;
+        ASSERT_TRUE(h->ScreenCentre("BotonContinuar", continuar));
+        const Vec3 bajo = h->engine().mainCamera()->ScreenToWorldPoint({continuar.x, continuar.y, 10});
+        p->transform().SetPosition({bajo.x, bajo.y, p->transform().position().z});
+        h->Step();
+        const auto tipo = [&](bool abajo) {
+            return raton ? (abajo ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp)
+                         : (abajo ? InputEvent::Type::FingerDown : InputEvent::Type::FingerUp);
+        };
+        input.Inject({tipo(true), 3, continuar});
+        h->Step();
+        EXPECT_FALSE(m->EstadoPausa());
+        EXPECT_EQ(m->PajaroArrastrado(), nullptr);
+        input.Inject({tipo(false), 3, continuar});
+        h->StepSeconds(0.5f);  // the window closes
+        EXPECT_EQ(m->PajaroArrastrado(), nullptr);
+    }
+    // Once it has closed, a press there takes the bird.
+    const Vec2 sobre = h->WorldToScreen(p->transform().position());
+    input.Inject({InputEvent::Type::FingerDown, 4, sobre});
+    h->Step();
+    EXPECT_EQ(m->PajaroArrastrado(), p);
 }
 
 TEST_F(ContarTest, OpenedWithoutGameStateTheSceneHandsOverToTheLogoScene) {

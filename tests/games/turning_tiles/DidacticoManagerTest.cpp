@@ -20,6 +20,7 @@
 #include "games/turning_tiles/TileController.h"
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Gestures.h"
 #include "platform/SceneManager.h"
@@ -283,6 +284,30 @@ TEST_F(FichasTest, TapsBeforeTheBoardOnOtherBoardsAndDuringThePauseTurnNothing) 
     h->Step();
     EXPECT_FALSE(f->Girando());
     EXPECT_EQ(f->AnguloActual(), angulo);
+
+    // The tap on the continue button is the button's alone, by finger or by mouse, though a tile lies
+    // under it.
+    for (bool raton : {false, true}) {
+        SCOPED_TRACE(raton ? "mouse" : "finger");
+        if (raton) {
+            ASSERT_TRUE(h->Tap("BotonPausa"));
+            h->StepSeconds(0.6f);
+        }
+        ASSERT_TRUE(m->EstadoPausa());
+        Vec2 continuar;
+        ASSERT_TRUE(h->ScreenCentre("BotonContinuar", continuar));
+        const Vec3 bajo = h->engine().mainCamera()->ScreenToWorldPoint({continuar.x, continuar.y, 10});
+        f->transform().SetPosition({bajo.x, bajo.y, f->transform().position().z});
+        h->Step();
+        h->TapWorld(bajo.xy(), raton);
+        EXPECT_FALSE(m->EstadoPausa());
+        EXPECT_FALSE(f->Girando());
+        h->StepSeconds(0.5f);  // the window closes
+        EXPECT_EQ(f->AnguloActual(), angulo);
+    }
+    // Once it has closed, a tap there turns the tile.
+    h->TapWorld(f->transform().position().xy());
+    EXPECT_TRUE(f->Girando());
 }
 
 TEST_F(FichasTest, TheSelectorOffersTheFourBoardsAndPlayBringsTheChosenOne) {
