@@ -9,6 +9,7 @@
 #include "core/Localizator.h"
 #include "core/MusicManager.h"
 #include "core/TextosJuego.h"
+#include "menu/Boton.h"
 #include "menu/ChangeStageTutorial.h"
 #include "menu/ComprobacionRegreso.h"
 #include "menu/IndicadorEscena.h"
@@ -550,7 +551,11 @@ void MenuManager::ComprobarDesbloqueos() {
             if (indicadorNuevoJuego && escenario < static_cast<int>(posicionesCamara.size())) {
                 rt::Transform& t = indicadorNuevoJuego->transform();
                 const rt::Vec3 p = t.position();
-                t.SetPosition({posicionesCamara[static_cast<size_t>(escenario)], p.y, p.z});
+                // Under the new game's own button, where the arrows point; the stage's middle without one.
+                float x = posicionesCamara[static_cast<size_t>(escenario)];
+                for (const Boton* boton : engine().FindObjectsOfType<Boton>(true))
+                    if (boton->activationOrder == r.juego) x = boton->transform().position().x;
+                t.SetPosition({x, p.y, p.z});
                 indicadorNuevoJuego->SetActive(true);
             }
             if (IndicadorUltimoJuego* flechas = IndicadorUltimoJuego::Instance()) flechas->ActivateArrows();

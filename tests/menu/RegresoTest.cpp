@@ -15,6 +15,7 @@
 #include "core/Enlaces.h"
 #include "core/InputManager.h"
 #include "core/MusicManager.h"
+#include "menu/Boton.h"
 #include "menu/ChangeStageTutorial.h"
 #include "menu/IndicadorUltimoJuego.h"
 #include "menu/TouchCamera.h"
@@ -42,6 +43,13 @@ struct Regreso {
         // The rating offer only where a test asks for it.
         EXPECT_TRUE(f.Arrancar(7, [] { DatosJuego::SetMomentoDeOfrecerValorar(99); }));
         if (tienda) f.h.engine().application().SetLink(tiko::Enlaces::PaginaJuego, "https://example.org/tiko");
+    }
+    // Where the game button of that activation order stands across the world.
+    float XBoton(int orden) {
+        for (const tiko::Boton* b : f.h.engine().FindObjectsOfType<tiko::Boton>(true))
+            if (b->activationOrder == orden) return b->transform().position().x;
+        ADD_FAILURE() << "no game button of order " << orden;
+        return NAN;
     }
     // Back from a game on `escenario` with `estrellas` in all.
     void Volver(int escenario, int estrellas = 0) {
@@ -130,15 +138,17 @@ TEST(Regreso, AfterTheMeadowsThirdGameTheHintStartsAndTheNewGameWaits) {
     // The next return, the hint is not due again and the pointer shows the first game of the town.
     r.Volver(0, 0);
     EXPECT_EQ(r.Aviso(), "juego");
-    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.m().posicionesCamara[1]);
+    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.XBoton(3));
 }
 
-TEST(Regreso, ThePointerStandsOverTheNewGamesStageAndTheCameraGlidesThere) {
+TEST(Regreso, ThePointerStandsUnderTheNewGamesButtonAndTheCameraGlidesToItsStage) {
     Regreso r;
     r.Jugados(4);
     r.Volver(0, 0);
     EXPECT_EQ(r.Aviso(), "juego");
-    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.m().posicionesCamara[1]);
+    // The town's third game, the one on the right, not its stage's middle.
+    EXPECT_GT(r.XBoton(5), r.m().posicionesCamara[1] + 1.f);
+    EXPECT_FLOAT_EQ(r.m().indicadorNuevoJuego->transform().position().x, r.XBoton(5));
     EXPECT_EQ(DatosJuego::IndicarNuevoJuegoPendiente(), 0);
     EXPECT_EQ(r.f.gm().Escenario(), 1);
     r.f.h.StepSeconds(1.5f);
