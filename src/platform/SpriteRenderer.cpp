@@ -57,6 +57,21 @@ Vec2 SpriteRenderer::RasterScale(Vec2 scale) const {
     return {own.x * (repeatX ? 1.f : scale.x), own.y * (repeatY ? 1.f : scale.y)};
 }
 
+namespace {
+// Beyond this a picture drawn larger than its raster looks soft.
+constexpr float kLargestStretch = 1.15f;
+// Rasters past this scale would cost more than stretching; such pictures stay stretched.
+constexpr float kLargestRaster = 6.f;
+// The fixed sizes a growing picture is rastered at: its own raster up to scale 1, then steps of the
+// square root of two, so a pop costs a few rasters (shared by every sprite of the picture), not one
+// per frame, and the raster is never more than that step larger than what it covers.
+float SizeAhead(float scale) {
+    if (scale <= 1.f) return 1.f;
+    const float step = std::exp2(std::ceil(2.f * std::log2(scale) - 1e-3f) / 2.f);
+    return std::min(step, std::max(scale, kLargestRaster));
+}
+}  // namespace
+
 const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
     const Texture& picture = *sprite->texture();
     const Rect uv = sprite->uv();
@@ -67,16 +82,29 @@ const Texture& SpriteRenderer::TextureToDraw(Vec2 want) {
     // Off by less than a pixel from the picture's own raster, the picture itself serves.
     const float w = static_cast<float>(picture.width()), h = static_cast<float>(picture.height());
     auto offByPixels = [&](Vec2 a, Vec2 b) { return std::max(std::fabs(a.x - b.x) * w, std::fabs(a.y - b.y) * h); };
-    // A pulsing button rests a moment at each end of its pulse; only a scale held for most of a second
-    // counts as settled, so animations never start a raster.
-    if (newPicture || (steadyFrames_ >= 45 && offByPixels(want, scaledFor_) > 0.5f)) {
+    auto raster = [&](Vec2 scale, bool ahead) {
         scaledSprite_ = sprite.get();
-        scaledFor_ = want;
+        scaledFor_ = scale;
+        scaledAhead_ = ahead;
         // Far off (a panel opening from nothing) wait until it settles.
-        const bool plain =
-            offByPixels(want, {1, 1}) <= 0.5f || want.x < 0.05f || want.y < 0.05f || want.x > 6.f || want.y > 6.f;
-        scaled_ = plain ? nullptr : engine().assets().GetScaledTexture(sprite->texture(), want);
-    }
+        const bool plain = offByPixels(scale, {1, 1}) <= 0.5f || scale.x < 0.05f || scale.y < 0.05f ||
+                           scale.x > kLargestRaster || scale.y > kLargestRaster;
+        scaled_ = plain ? nullptr : engine().assets().GetScaledTexture(sprite->texture(), scale);
+    };
+    const Vec2 held = scaled_ && !newPicture ? scaled_->rasterScale() : Vec2{1, 1};
+    const bool outgrown = !newPicture && (want.x > held.x * kLargestStretch || want.y > held.y * kLargestStretch) &&
+                          want.x <= kLargestRaster && want.y <= kLargestRaster;
+    // A pulsing button rests a moment at each end of its pulse; only a scale held for most of a second
+    // counts as settled, so animations never start a raster. A picture that has just grown into a
+    // raster ahead of it settles sooner: it costs one raster more, once, and the mark it shows is up
+    // for well under a second.
+    const int settle = scaledAhead_ ? 6 : 45;
+    if (newPicture)
+        raster(want, false);
+    else if (outgrown)
+        raster({SizeAhead(want.x), SizeAhead(want.y)}, true);
+    else if (steadyFrames_ >= settle && offByPixels(want, scaledFor_) > 0.5f)
+        raster(want, false);
     return scaled_ ? *scaled_ : picture;
 }
 

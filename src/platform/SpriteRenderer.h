@@ -27,7 +27,9 @@ class SpriteRenderer : public Renderer {
 
   private:
     // A picture drawn at a steady scale other than 1 is rastered at that scale, so it is drawn as a
-    // plain copy and stays sharp; while its scale is animating the picture is stretched as it is.
+    // plain copy and stays sharp. While its scale animates, a picture that grows well past its raster
+    // (a mark springing up from nothing) is rastered at once at the next of a few fixed sizes above it,
+    // and at its own size as soon as it rests; one that shrinks keeps its larger raster.
     const Texture& TextureToDraw(Vec2 rasterScale);
     // The scale of its picture's raster at which the sprite, drawn with this scale, is a plain copy.
     Vec2 RasterScale(Vec2 scale) const;
@@ -36,6 +38,7 @@ class SpriteRenderer : public Renderer {
     Vec2 scaledFor_{1, 1};
     Vec2 lastScale_{1, 1};
     int steadyFrames_ = 0;
+    bool scaledAhead_ = false;  // the raster is one of the fixed sizes a growing picture takes
 };
 
 }  // namespace rt

@@ -30,7 +30,9 @@ Harness::Harness(HarnessOptions options) {
     eo.seed = options.seed;
     eo.language = options.language;
     eo.launch = std::move(options.launch);
-    engine_ = std::make_unique<Engine>(eo, CreatePlatform(po));
+    std::unique_ptr<Platform> platform = CreatePlatform(po);
+    if (options.devices) options.devices(*platform);
+    engine_ = std::make_unique<Engine>(eo, std::move(platform));
 }
 
 Harness::~Harness() {

@@ -26,6 +26,9 @@ struct HarnessOptions {
     // for the display's next frame, so the frames come at the speed a player meets them.
     bool window = false;
     bool pacedFrames = false;
+    // Called with the devices before the engine takes them: a test may stand in front of one to watch
+    // what the engine asks of it.
+    std::function<void(Platform&)> devices;
 };
 
 class Harness {
