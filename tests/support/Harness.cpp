@@ -31,7 +31,7 @@ Harness::Harness(HarnessOptions options) {
     eo.language = options.language;
     eo.launch = std::move(options.launch);
     std::unique_ptr<Platform> platform = CreatePlatform(po);
-    if (options.devices) options.devices(*platform);
+    if (platform && options.devices) options.devices(*platform);
     engine_ = std::make_unique<Engine>(eo, std::move(platform));
 }
 
