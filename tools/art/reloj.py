@@ -125,7 +125,8 @@ def cloud(cx, cy, s):
 
 def meadow_morning():
     defs, o = gradient('reloj0', '#cfe8ff', '#fff4dc')
-    o += C(300, 200, 80).el(fill='#fff1b8', stroke=soft('#ffd60a', 0.3), stroke_width=6)
+    # left of the clock and below the lives, so that it shows whole at every screen shape
+    o += C(600, 400, 80).el(fill='#fff1b8', stroke=soft('#ffd60a', 0.3), stroke_width=6)
     for cx, cy, s in ((800, 150, 1.2), (1400, 230, 1.4), (1950, 130, 1.1)):
         o += cloud(cx, cy, s)
     o += P('M-10 760 Q420 660 900 730 Q1380 800 1800 700 Q2020 650 2210 690 L2210 1010 L-10 1010 Z').el(

@@ -65,8 +65,8 @@ def yard():
     # far hills and trees
     o += P(smooth_d([(-10, 470), (400, 400), (800, 450), (1300, 390), (1800, 440), (2410, 400)], close=False) + ' L2410 640 L-10 640 Z').el(fill='#b9df8f', stroke=OL, stroke_width=5, stroke_linejoin='round')
     o += menu.tree(260, 620, 300) + menu.tree(520, 610, 250, '#5fae3b') + menu.tree(2150, 615, 280, '#5fae3b')
-    # the sun and two clouds
-    o += scene.sun(2120, 130, 58, 5)
+    # the sun between the two clouds, clear of the skip button's corner at every screen shape
+    o += scene.sun(745, 115, 58, 5)
     o += scene.cloud(420, 140, 1.3, 5) + scene.cloud(880, 230, 1.0, 5)
     # the school
     o += school(1020, 1780, YARD)
