@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -56,15 +57,20 @@ std::unique_ptr<Engine> Boot(const std::string& scene, float seconds, bool autop
 
 void Frames(benchmark::State& state, Engine& e) {
     const FrameRecorder::Stats before = e.frames().stats();
+    double slowest = 0;  // a picture rastered mid-game shows here, not in the mean
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         e.Step(1.f / 60.f);
         e.Render();
         e.platform().render->EndFrame();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const FrameRecorder::Stats after = e.frames().stats();
     const double frames = static_cast<double>(state.iterations());
     state.counters["drawn_share"] =
         static_cast<double>(after.pixelsDrawn - before.pixelsDrawn) / (frames * e.screenWidth() * e.screenHeight());
+    state.counters["slowest_ms"] = slowest;
 }
 
 // The counting game in a 1920x1080 window drawn through OpenGL. Needs a display; skipped without one.
@@ -94,6 +100,10 @@ BENCHMARK_CAPTURE(Scene, MenuPrincipal1080pEntero, "Menu", 2.f, Drawing::Whole)-
 BENCHMARK_CAPTURE(Scene, Memory1080pEntero, "Memory", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scene, Puzzle1080pEntero, "Puzzle", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scene, Rompecabezas1080pEntero, "Rompecabezas", 8.f, Drawing::Whole)->Unit(benchmark::kMillisecond);
+// The balloon and the clock games played by their players: balloons rising and bursting, right marks
+// springing up over them and going.
+BENCHMARK_CAPTURE(Scene, Globos1080p, "Globos", 8.f, Drawing::Mended)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, Reloj1080p, "reloj", 8.f, Drawing::Mended)->Unit(benchmark::kMillisecond);
 
 // The game as it runs for a family: four seconds of real time, frames paced to 60 a second as the
 // program paces them, in a real 1920x1080 window drawn by SDL's software renderer when there is a
