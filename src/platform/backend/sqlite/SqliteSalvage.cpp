@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,10 @@ namespace {
 // a file damaged into a maze must not keep the game from starting.
 constexpr long long kLargestSkip = 1 << 20;  // rowids jumped over at most, from one damaged stretch
 constexpr long long kLookupsPerGap = 1 << 12;
+// A damaged record can claim a payload of gigabytes; each read of it makes SQLite set out room for its
+// chain of pages, so even a bounded number of reads took most of a minute: the salvage stops after this
+// long and keeps what it read.
+constexpr std::chrono::seconds kLongestSalvage{2};
 constexpr long long kSteps = 20000;          // rows read, in all (a damaged tree can lead round in circles)
 constexpr int kInstructionsPerCheck = 1000;  // SQLite's own work, counted in its virtual machine's steps
 constexpr long long kChecks = 5000;          // ... so at most 5 million of them
@@ -78,7 +83,8 @@ struct Row {
 
 class Reader {
   public:
-    Reader(sqlite3* db, SalvagedRows& out) : out_(out) {
+    Reader(sqlite3* db, SalvagedRows& out, std::chrono::steady_clock::time_point deadline)
+        : out_(out), deadline_(deadline) {
         std::string error;
         scan_ = SqliteStatement::Prepare(
             db, "SELECT rowid, key, type, value FROM entries NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", error);
@@ -122,7 +128,7 @@ class Reader {
         scan_.BindInt(1, after);
         long long last = after;
         int step = SQLITE_DONE;
-        while (--steps_ >= 0 && (step = scan_.Step()) == SQLITE_ROW) last = Take(scan_);
+        while (Spend() && (step = scan_.Step()) == SQLITE_ROW) last = Take(scan_);
         scan_.Reset();
         if (steps_ < 0) return last;
         if (step == SQLITE_DONE) return std::nullopt;
@@ -131,7 +137,7 @@ class Reader {
 
     // Whether a read starting after `after` gets at least one step without an error.
     bool Scannable(long long after) {
-        --steps_;
+        Spend();
         scan_.BindInt(1, after);
         const int step = scan_.Step();
         scan_.Reset();
@@ -139,7 +145,7 @@ class Reader {
     }
 
     void LookUp(long long rowid) {
-        --steps_;
+        Spend();
         lookup_.BindInt(1, rowid);
         if (lookup_.Step() == SQLITE_ROW) Take(lookup_);
         lookup_.Reset();
@@ -174,13 +180,20 @@ class Reader {
         return rowid;
     }
 
+    // One step of the budget; once the time is up the budget is spent.
+    bool Spend() {
+        if (std::chrono::steady_clock::now() > deadline_) steps_ = 0;
+        return --steps_ >= 0;
+    }
+
     SalvagedRows& out_;
+    const std::chrono::steady_clock::time_point deadline_;
     long long steps_ = kSteps;
     SqliteStatement scan_;
     SqliteStatement lookup_;
 };
 
-SalvagedRows ReadThrough(const std::string& path) {
+SalvagedRows ReadThrough(const std::string& path, std::chrono::steady_clock::time_point deadline) {
     SalvagedRows out;
     Connection db = OpenUnchanging(path);
     if (!db) return out;
@@ -190,7 +203,7 @@ SalvagedRows ReadThrough(const std::string& path) {
         &checks);
     if (!HasStoreTable(db.get())) return out;
     out.tableFound = true;
-    Reader reader(db.get(), out);
+    Reader reader(db.get(), out, deadline);
     reader.ReadAll();
     for (auto& [key, row] : reader.rows) out.entries.push_back(std::move(row.entry));
     return out;
@@ -407,13 +420,14 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const fs::path copy = fs::temp_directory_path(error) / ("store-salvage-" + std::to_string(::getpid()) + ".sqlite3");
-    auto readCopy = [&copy](const std::string& content) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestSalvage;
+    auto readCopy = [&copy, deadline](const std::string& content) {
         {
             std::ofstream out(copy, std::ios::binary | std::ios::trunc);
             out.write(content.data(), static_cast<std::streamsize>(content.size()));
             if (!out) return SalvagedRows{};
         }
-        return ReadThrough(copy.string());
+        return ReadThrough(copy.string(), deadline);
     };
 
     // SQLite writes whole pages: a file that ends inside one was cut short, and what SQLite would read
@@ -423,7 +437,7 @@ SalvagedRows SalvageStoreFile(const std::string& path) {
         bytes.resize(bytes.size() - bytes.size() % static_cast<size_t>(page));
         best = readCopy(bytes);
     } else {
-        best = ReadThrough(path);
+        best = ReadThrough(path, deadline);
     }
 
     // A broken header can hide a sound table: when no table could be found, try again through copies with
