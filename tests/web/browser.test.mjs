@@ -129,8 +129,13 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await throughIntro(page);
         let d = await waitObject(page, 'BotonPlay', 20);
         assert.deepEqual(d.screen, [2048, 1536], 'the canvas is drawn at the device pixel ratio');
-        const startTimes = () => page.evaluate(() => ({ ...Module.startTimes, firstFrame: Module.firstFrame }));
-        const firstVisit = await startTimes();
+        // The times of a visit's start, once it has read every picture (on a busy machine that can be well
+        // after the menu is shown).
+        const startTimes = async () => {
+            await page.waitForFunction(() => Module.startTimes && Module.startTimes.pictures, null, { timeout: 60000 })
+                .catch(() => {});
+            return page.evaluate(() => ({ ...Module.startTimes, firstFrame: Module.firstFrame }));
+        };
         await page.waitForTimeout(1500);
         await shot(page, '02-menu');
 
@@ -164,6 +169,8 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await page.waitForTimeout(1000);
         await shot(page, '07-stars');
 
+        const firstVisit = await startTimes();
+
         // Opened again without a network: the service worker has every file.
         await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
         await context.setOffline(true);
@@ -188,10 +195,11 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await page.waitForTimeout(1500);
         await shot(page, '08-reloaded');
 
-        const said = (visit, t) => visit + ': files loaded and the program ready ' + t.runtime.toFixed(0) +
-                                   ' ms, fonts ready and main started ' + t.main.toFixed(0) + ' ms, first frame drawn ' +
-                                   t.firstFrame.toFixed(0) + ' ms, every picture read ' + t.pictures.toFixed(0) +
-                                   ' ms after the page began to load\n';
+        const ms = (v) => (typeof v === 'number' ? v.toFixed(0) + ' ms' : 'not yet');
+        const said = (visit, t) => visit + ': files loaded and the program ready ' + ms(t.runtime) +
+                                   ', fonts ready and main started ' + ms(t.main) + ', first frame drawn ' +
+                                   ms(t.firstFrame) + ', every picture read ' + ms(t.pictures) +
+                                   ' after the page began to load\n';
         fs.writeFileSync(path.join(shots, 'first-frame.txt'),
                          said('first visit', firstVisit) + said('reopened offline', await startTimes()));
         assertOwnRequests(requests);
