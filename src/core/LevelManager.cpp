@@ -22,6 +22,13 @@ LevelManager::LevelManager() {
         if (MusicManager* musica = MusicManager::Instance())
             musica->PlayEfecto(arg.text, arg.number > 0 ? arg.number : 1.f);
     });
+    // A star of the end panel chimes as it lands only if the win lit it: an empty star lands quietly.
+    Expose("SonarEstrella", [this](const rt::EventArg& arg) {
+        const auto* panel = gameObject().GetComponentInChildren<MuestraEstrellas>(true);
+        if (panel && arg.integer > panel->Encendidas()) return;
+        if (MusicManager* musica = MusicManager::Instance())
+            musica->PlayEfecto(arg.text, arg.number > 0 ? arg.number : 1.f);
+    });
 }
 
 LevelManager::~LevelManager() {

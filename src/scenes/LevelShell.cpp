@@ -377,7 +377,7 @@ int AddLevelShellStates(AnimatorController& c) {
                                   {0, "Transicion", P::Float, 1, Smooth, "Alpha"},
                                   {0.45f, "Transicion", P::Float, 0, kit::Linear, "Alpha"},
                               }});
-    // The stars pop in one after the other, each with its chime, then the play button.
+    // The stars pop in one after the other, each earned one with its chime, then the play button.
     auto victoria = kit::Clip({.name = "NivelBienTotal",
                                .length = 1.7f,
                                .keys = kit::Rows({
@@ -388,9 +388,9 @@ int AddLevelShellStates(AnimatorController& c) {
                                    Aparecer("BienTotal/Panel/BotonVictoria", 1.35f, 1.3f),
                                }),
                                .calls = {
-                                   {0.75f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
-                                   {1.0f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
-                                   {1.25f, "SonarEfecto", EventArg{"Estrella", 1.f, 0}},
+                                   {0.75f, "SonarEstrella", EventArg{"Estrella", 1.f, 1}},
+                                   {1.0f, "SonarEstrella", EventArg{"Estrella", 1.f, 2}},
+                                   {1.25f, "SonarEstrella", EventArg{"Estrella", 1.f, 3}},
                                }});
     auto derrota = kit::Clip({.name = "NivelPartidaPerdida",
                               .length = 1.3f,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -316,6 +317,8 @@ TEST_F(GlobosTest, StarsComeFromLevelAndLivesLeftAndTheWinIsAwardedOnce) {
         EXPECT_EQ(gm->OrigenDeEstrellas, 2);
         EXPECT_EQ(h->Get<TextMesh>("NumeroEstrellas")->text(), std::to_string(c.estrellas));
         EXPECT_EQ(rt::testing::PanelStars(h->engine()), c.panel);
+        h->StepSeconds(1.8f);  // every star has landed, each lit one with its chime
+        EXPECT_EQ(VecesSonado("Estrella"), std::count(c.panel, c.panel + 3, '*'));
         EXPECT_EQ(h->Get<TextMesh>("Segundos")->text().size(), 2u);
         const auto& eventos = h->engine().analytics().events();
         EXPECT_EQ(Resultados().back(), "Gana");
