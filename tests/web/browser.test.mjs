@@ -191,7 +191,7 @@ test('a fresh page plays the first game with touches and keeps its stars across 
         await touch(page, 'BotonPlay');
         d = await waitFor(page, 'stage 0 after the reload', (s) => whole(s, 'BotonJuego1') && object(s, 'TextoNumeroEstrellas'), 15);
         assert.ok(!object(d, 'Candado1'), 'the opened game is still open');
-        await waitFor(page, 'the stars shown', (s) => object(s, 'TextoNumeroEstrellas').text === String(stars), 10);
+        await waitFor(page, 'the stars shown', (s) => (object(s, 'TextoNumeroEstrellas') || {}).text === String(stars), 10);
         await page.waitForTimeout(1500);
         await shot(page, '08-reloaded');
 
@@ -247,7 +247,9 @@ for (const [label, viewport] of [['4x3', { width: 1024, height: 768 }], ['21x9',
                     await waitFor(page, 'stage 0', (s) => whole(s, 'BotonJuego0'), 10);
                 }
                 await page.waitForTimeout(2500);
-                const d = await dump(page);
+                // A busy machine may still be moving the screen in: give it time, then say which control is not whole.
+                const d = await waitFor(page, `every control of the ${screen.name} screen whole`,
+                                        (s) => screen.controls.every((name) => whole(s, name)), 15).catch(() => dump(page));
                 for (const name of screen.controls)
                     assert.ok(whole(d, name), `${name} is whole on the ${d.screen.join('x')} ${screen.name} screen: ` +
                                               JSON.stringify(object(d, name)));
