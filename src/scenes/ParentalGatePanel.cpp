@@ -5,6 +5,7 @@
 
 #include "core/Capas.h"
 #include "core/ControlParental.h"
+#include "core/Localizator.h"
 #include "core/TeclaControlParental.h"
 #include "core/VentanaModal.h"
 #include "platform/Animator.h"
@@ -23,7 +24,8 @@ namespace {
 
 // ---- the panel, in a 16 x 9 view (it shrinks to fit a narrower one)
 constexpr float kAnchoConMargen = 11.6f;
-constexpr float kXTexto = -2.9f;  // the left column: the line, the question and the answer
+constexpr float kXTexto = -2.75f;    // the left column: the line, the question and the answer
+constexpr float kAnchoTexto = 4.3f;  // within the plate, which ends 5.2 units left of the middle
 constexpr float kColumnas[] = {1.25f, 2.7f, 4.15f};
 constexpr float kFilas[] = {1.55f, 0.2f, -1.15f, -2.5f};
 constexpr float kTecla = 1.3f;
@@ -100,33 +102,37 @@ ControlParental& BuildParentalGate(Engine& e, const ParentalGateParams& p) {
     kit::Sprite(
         e,
         {.name = "FondoMayores", .picture = "grownups_panel", .layer = p.layer, .order = o + 1, .parent = &contenido});
-    kit::Label(e, {.name = "TituloMayores",
-                   .key = "Para mayores",
-                   .position = {-0.2f, 2.92f, 0},
-                   .size = 0.62f,
-                   .layer = p.layer,
-                   .order = o + 3,
-                   .parent = &contenido,
-                   .color = Color::White(),
-                   .outlineWidth = 0.05f,
-                   .width = 8.5f});
-    kit::Label(e, {.name = "LineaMayores",
-                   .key = "Para seguir,\nescribe el resultado:",
-                   .position = {kXTexto, 1.6f, 0},
-                   .size = 0.44f,
-                   .layer = p.layer,
-                   .order = o + 3,
-                   .parent = &contenido,
-                   .width = 4.8f,
-                   .lineSpacing = 1.1f});
+    // Chinese and Korean letters are drawn larger than the others; here that would lift the title out of
+    // its band and the line over the plate's top edge into the question.
+    GameObject& titulo = kit::Label(e, {.name = "TituloMayores",
+                                        .key = "Para mayores",
+                                        .position = {-0.2f, 2.88f, 0},
+                                        .size = 0.62f,
+                                        .layer = p.layer,
+                                        .order = o + 3,
+                                        .parent = &contenido,
+                                        .color = Color::White(),
+                                        .outlineWidth = 0.05f,
+                                        .width = 8.5f});
+    titulo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.68f}, {"ct", 0.68f}, {"ko", 0.66f}};
+    GameObject& linea = kit::Label(e, {.name = "LineaMayores",
+                                       .key = "Para seguir,\nescribe el resultado:",
+                                       .position = {kXTexto, 1.45f, 0},
+                                       .size = 0.44f,
+                                       .layer = p.layer,
+                                       .order = o + 3,
+                                       .parent = &contenido,
+                                       .width = kAnchoTexto,
+                                       .lineSpacing = 1.1f});
+    linea.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.42f}, {"ct", 0.42f}, {"ko", 0.42f}};
     control._textoPregunta = kit::Label(e, {.name = "PreguntaMayores",
                                             .text = "15 × 7 = ?",
-                                            .position = {kXTexto, 0.35f, 0},
+                                            .position = {kXTexto, 0.2f, 0},
                                             .size = 0.95f,
                                             .layer = p.layer,
                                             .order = o + 3,
                                             .parent = &contenido,
-                                            .width = 4.8f})
+                                            .width = kAnchoTexto})
                                  .GetComponent<TextMesh>();
     kit::Sprite(e, {.name = "PantallaMayores",
                     .picture = "menu_display",

@@ -14,11 +14,13 @@
 #include "core/ControlParental.h"
 #include "core/DatosJuego.h"
 #include "core/Enlaces.h"
+#include "core/Localizator.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "rewards/Album.h"
 #include "rewards/BotonFicha.h"
@@ -276,6 +278,56 @@ TEST(Coleccion, OnEveryScreenShapeEveryControlIsWholeAFingerWideAndClearOfTheOth
             EXPECT_EQ(rt::testing::TouchAreaFaultsOnLayer(c.f.h.engine(), tiko::Capas::Mayores),
                       std::vector<std::string>{});
         }
+}
+
+// The grown-ups' gate keeps its words where they belong in every language, on the narrowest screen: the
+// line and the question on the cream plate left of the keys, the title in the grey band left of the close
+// key. The question's sum once ran a little over the plate's left edge.
+TEST(Coleccion, TheGrownUpsGateKeepsItsWordsInTheirPlacesInEveryLanguage) {
+    Coleccion c({.width = 1024, .height = 768});
+    c.Abrir(0, -1, 0, true);
+    ASSERT_TRUE(c.Esperando());
+    c.m().EntradaMenu("Valorar");
+    c.f.h.StepSeconds(0.5f);
+    ASSERT_TRUE(tiko::ControlParental::Instance()->Abierta());
+    const rt::Transform& fondo = c.f.h.Find("FondoMayores")->transform();
+    const float escala = fondo.lossyScale().x;
+    ASSERT_GT(escala, 0.3f);
+    // The panel's picture is 11 x 7 units: the plate from x -5.2 to 5.2 and y 2.12 down to -3.16, the band
+    // above it from y 2.32 to 3.42.
+    const auto punto = [&](float x, float y) { return fondo.position() + rt::Vec3{x, y, 0} * escala; };
+    const float teclas = c.f.h.Find("TeclaMayores1")->transform().position().x - 0.65f * escala;
+    const float cerrar = c.f.h.Find("CerrarMayores")->transform().position().x - 0.5f * escala;
+    struct Sitio {
+        const char* etiqueta;
+        rt::Vec3 min, max;
+    };
+    const Sitio sitios[] = {{"LineaMayores", punto(-5.2f, -3.16f), {teclas, punto(0, 2.12f).y, 0}},
+                            {"PreguntaMayores", punto(-5.2f, -3.16f), {teclas, punto(0, 2.12f).y, 0}},
+                            {"TituloMayores", punto(-5.45f, 2.32f), {cerrar, punto(0, 3.42f).y, 0}}};
+    for (const char* idioma : {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
+        c.f.gm().SeleccionarIdioma(idioma);
+        for (const Sitio& s : sitios)
+            if (auto* l = c.f.h.Find(s.etiqueta)->GetComponent<tiko::Localizator>()) l->Localizar();
+        c.f.h.Step();
+        c.f.h.engine().Screenshot();  // labels lay out their text as they are drawn
+        Captura(c.f.h.engine(), std::string("mayores_") + idioma);
+        for (const Sitio& s : sitios) {
+            const rt::Bounds b = c.f.h.Get<rt::TextMesh>(s.etiqueta)->bounds();
+            const std::string dicho = std::string(idioma) + " " + s.etiqueta;
+            EXPECT_GE(b.min.x, s.min.x) << dicho;
+            EXPECT_LE(b.max.x, s.max.x) << dicho;
+            EXPECT_GE(b.min.y, s.min.y) << dicho;
+            EXPECT_LE(b.max.y, s.max.y) << dicho;
+        }
+        // One above the other down the left column: the line, the question, the answer's display.
+        EXPECT_GE(c.f.h.Get<rt::TextMesh>("LineaMayores")->bounds().min.y,
+                  c.f.h.Get<rt::TextMesh>("PreguntaMayores")->bounds().max.y)
+            << idioma;
+        EXPECT_GE(c.f.h.Get<rt::TextMesh>("PreguntaMayores")->bounds().min.y,
+                  c.f.h.Get<rt::SpriteRenderer>("PantallaMayores")->bounds().max.y)
+            << idioma;
+    }
 }
 
 }  // namespace
