@@ -195,6 +195,10 @@ void Assets::Schedule(Texture& t) {
     t.pending_ = true;
 }
 
+void Assets::RasterAhead(const std::string& name) {
+    if (auto t = GetTexture(name)) t->EnsureRaster();
+}
+
 Image Assets::RasterizePicture(const std::string& name) {
     auto t = GetTexture(name);
     if (!t || t->placeholder() || !t->svgText_) return {};

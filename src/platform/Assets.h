@@ -41,6 +41,9 @@ class Assets {
     // The pixels of a picture at the current resolution, made afresh (for pictures that are cut up or
     // inspected); empty when the picture is missing.
     Image RasterizePicture(const std::string& name);
+    // Rasters a picture now rather than at its first draw: a large panel that springs up mid-game costs
+    // its raster while the scene opens, not in the frame it appears. It is kept until the next scene load.
+    void RasterAhead(const std::string& name);
     // A picture made in memory (its world size given), for generated shapes and test patterns.
     std::shared_ptr<Texture> CreateTexture(const std::string& name, const Image& image, Vec2 worldSize);
 

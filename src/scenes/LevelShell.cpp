@@ -445,6 +445,10 @@ LevelShellParts BuildLevelShell(Engine& e, GameObject& managerObject, const Leve
     parts.lostPanel = &PanelDerrota(e, blanco, managerObject, options.lostScene,
                                     options.replayScene.empty() ? e.scenes().activeScene() : options.replayScene);
     parts.transition = &Transicion(e, managerObject);
+    // The windows are the largest pictures of a level and spring up mid-game: rastered in the frame they
+    // appear, they would stall it (tens of milliseconds on a tablet, the moment a child wins). They are
+    // rastered now, while the level opens.
+    for (const char* ventana : {"panel_pause", "panel_win", "panel_lose"}) e.assets().RasterAhead(ventana);
     return parts;
 }
 

@@ -80,6 +80,39 @@ TEST(PicturesTest, APictureNotReadYetDrawsNothingUntilItIs) {
     std::filesystem::remove_all(root);
 }
 
+// A picture rastered ahead (a panel that springs up mid-game) costs its raster at once, and its first
+// draw costs none.
+TEST(PicturesTest, APictureRasteredAheadIsNotRasteredAgainWhenFirstDrawn) {
+    struct CountingCodec : rt::NullImageCodec {
+        int rasters = 0;
+        std::optional<rt::Image> RasterizeSvg(std::string_view, int width, int height) override {
+            ++rasters;
+            rt::Image image(width, height);
+            for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+            return image;
+        }
+    };
+    const auto root = std::filesystem::temp_directory_path() / ("pictures-ahead-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "assets" / "art");
+    std::ofstream(root / "assets" / "art" / "panel.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 600"/>)";
+    rt::NullRenderDevice device(1280, 720);
+    CountingCodec codec;
+    {
+        rt::Assets assets(root.string(), device, codec);
+        auto panel = assets.GetTexture("panel");
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(codec.rasters, 0) << "a picture is rastered when it is first drawn";
+        assets.RasterAhead("panel");
+        EXPECT_EQ(codec.rasters, 1);
+        EXPECT_EQ(panel->parts().size(), 1u);
+        EXPECT_EQ(codec.rasters, 1) << "drawn from the raster made ahead";
+        assets.RasterAhead("panel");
+        EXPECT_EQ(codec.rasters, 1) << "asked again, nothing to do";
+    }
+    std::filesystem::remove_all(root);
+}
+
 // The rasterizer reads a gradient's default bounding-box units as pixels and paints the whole area in
 // the last colour: a sky drawn that way is flat. Every gradient is in the picture's own units.
 TEST(PicturesTest, EveryGradientIsInThePicturesOwnUnits) {
