@@ -6,6 +6,7 @@
 
 #include "core/Capas.h"
 #include "core/GameManager.h"
+#include "core/Localizator.h"
 #include "core/VentanaModal.h"
 #include "menu/BotonEntrada.h"
 #include "menu/BotonMayores.h"
@@ -159,16 +160,18 @@ void NotificacionesCromo(Engine& e, GameObject& camara, MenuManager& menu) {
                                         .layer = kUi,
                                         .order = 66,
                                         .parent = &contenido});
-    kit::Label(e, {.name = "TextoCromoNuevo",
-                   .key = "¡Cromo nuevo!",
-                   .position = {0, 0.18f, 0},
-                   .size = 0.62f,
-                   .layer = kUi,
-                   .order = 67,
-                   .parent = &cinta,
-                   .color = Color::White(),
-                   .outlineWidth = 0.06f,
-                   .width = 5.2f});
+    // Chinese, drawn larger by its translator, keeps to the ribbon's arch.
+    GameObject& cromoNuevo = kit::Label(e, {.name = "TextoCromoNuevo",
+                                            .key = "¡Cromo nuevo!",
+                                            .position = {0, 0.18f, 0},
+                                            .size = 0.62f,
+                                            .layer = kUi,
+                                            .order = 67,
+                                            .parent = &cinta,
+                                            .color = Color::White(),
+                                            .outlineWidth = 0.06f,
+                                            .width = 5.2f});
+    cromoNuevo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}};
     kit::Sprite(e, {.name = "TikoCromo",
                     .picture = "tiko_laugh",
                     .position = kPosTikoCromo,
@@ -224,16 +227,18 @@ void IndicadorNuevoJuego(Engine& e, GameObject& raiz, MenuManager& menu) {
                     .layer = "Juego",
                     .order = 20,
                     .parent = &indicador});
-    kit::Label(e, {.name = "TextoNuevoJuego",
-                   .key = "¡Juego nuevo!",
-                   .position = {0, 0.03f, 0},
-                   .size = 0.34f,
-                   .layer = "Juego",
-                   .order = 21,
-                   .parent = &indicador,
-                   .color = Color::White(),
-                   .outlineWidth = 0.05f,
-                   .width = 2.7f});
+    // Chinese and Korean, drawn larger by their translators, keep to the small ribbon's arch.
+    GameObject& texto = kit::Label(e, {.name = "TextoNuevoJuego",
+                                       .key = "¡Juego nuevo!",
+                                       .position = {0, 0.055f, 0},
+                                       .size = 0.34f,
+                                       .layer = "Juego",
+                                       .order = 21,
+                                       .parent = &indicador,
+                                       .color = Color::White(),
+                                       .outlineWidth = 0.05f,
+                                       .width = 2.7f});
+    texto.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.34f}, {"ct", 0.34f}, {"ko", 0.34f}};
     auto bote = kit::Clip(
         e, {.name = "NuevoJuegoBote",
             .length = 1.6f,
@@ -308,15 +313,17 @@ void PantallaValorar(Engine& e, GameObject& camara, MenuManager& menu) {
         .Entrada = "valorar-no";
 
     GameObject& pregunta = kit::Empty(e, {.name = "PreguntaValorar", .parent = &pantalla});
-    kit::Label(e, {.name = "TextoPreguntaValorar",
-                   .key = "¿Te gusta Tiko?\n¡Valóralo en la tienda!",
-                   .position = {0, 0.8f, 0},
-                   .size = 0.48f,
-                   .layer = kUi,
-                   .order = 73,
-                   .parent = &pregunta,
-                   .width = 7.4f,
-                   .lineSpacing = 1.15f});
+    // Its two lines keep above the answers; Chinese, drawn larger by its translator, is drawn smaller here.
+    GameObject& textoPregunta = kit::Label(e, {.name = "TextoPreguntaValorar",
+                                               .key = "¿Te gusta Tiko?\n¡Valóralo en la tienda!",
+                                               .position = {0, 0.8f, 0},
+                                               .size = 0.48f,
+                                               .layer = kUi,
+                                               .order = 73,
+                                               .parent = &pregunta,
+                                               .width = 7.4f,
+                                               .lineSpacing = 1.15f});
+    textoPregunta.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.56f}, {"ct", 0.56f}};
     for (const BotonRespuesta& r : kRespuestas) {
         kit::Button<BotonEntrada>(e, {.name = r.nombre,
                                       .picture = r.dibujo,

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/ControlParental.h"
 #include "core/Enlaces.h"
 #include "core/InputManager.h"
+#include "core/Localizator.h"
 #include "core/MusicManager.h"
 #include "menu/Boton.h"
 #include "menu/ChangeStageTutorial.h"
@@ -25,7 +28,9 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
 #include "rewards/Album.h"
+#include "support/LabelInk.h"
 #include "support/TouchAreas.h"
 
 namespace {
@@ -296,6 +301,120 @@ TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfE
         r.f.h.StepSeconds(0.5f);
         Captura(r.f.h.engine(), "pista");
     }
+}
+
+// A box on screen in pixels, y up, from two corners in the world; `alto` caps the height of what it
+// holds (a ribbon's arched front is only so thick).
+struct Caja {
+    float x0, y0, x1, y1;
+    float alto = 1e9f;
+};
+Caja EnPantalla(tiko::testing::GameHarness& h, rt::Vec3 min, rt::Vec3 max) {
+    const rt::Vec2 a = h.WorldToScreen(min), b = h.WorldToScreen(max);
+    return {a.x, a.y, b.x, b.y};
+}
+Caja Dibujo(tiko::testing::GameHarness& h, const std::string& nombre) {
+    const rt::Bounds b = h.Get<rt::SpriteRenderer>(nombre)->bounds();
+    return EnPantalla(h, b.min, b.max);
+}
+
+TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
+    Regreso r({.width = 1024, .height = 768});
+    tiko::testing::GameHarness& h = r.f.h;
+    // Each label of a notice and the place its letters keep to (a pixel of smoothing aside).
+    struct Sitio {
+        const char* etiqueta;
+        std::function<Caja(const rt::testing::InkBox&)> caja;  // it may follow where the letters run
+    };
+    const auto revisar = [&](const char* aviso, const std::vector<Sitio>& sitios) {
+        for (const char* idioma :
+             {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
+            r.f.gm().SeleccionarIdioma(idioma);
+            for (tiko::Localizator* l : h.engine().FindObjectsOfType<tiko::Localizator>()) l->Localizar();
+            h.Step();
+            if (auto* indicador = h.Find("IndicadorNuevoJuego")) indicador->transform().SetLocalEulerAngles({0, 0, 0});
+            Captura(h.engine(), std::string(aviso) + "_" + idioma);
+            std::vector<std::pair<std::string, rt::testing::InkBox>> tintas;
+            for (const Sitio& s : sitios) {
+                const rt::testing::InkBox t = rt::testing::LabelInk(h.engine(), *h.Get<rt::TextMesh>(s.etiqueta));
+                const Caja c = s.caja(t);
+                const std::string dicho = std::string(aviso) + " " + idioma + " " + s.etiqueta;
+                ASSERT_FALSE(t.empty()) << dicho;
+                EXPECT_GE(t.x0 + 1, c.x0) << dicho;
+                EXPECT_LE(t.x1 - 1, c.x1) << dicho;
+                EXPECT_GE(t.y0 + 1, c.y0) << dicho;
+                EXPECT_LE(t.y1 - 1, c.y1) << dicho;
+                EXPECT_LE(t.y1 - t.y0, c.alto) << dicho;
+                for (const auto& [otra, o] : tintas)
+                    EXPECT_TRUE(t.x1 < o.x0 || o.x1 < t.x0 || t.y1 < o.y0 || o.y1 < t.y0)
+                        << dicho << " runs into " << otra;
+                tintas.emplace_back(s.etiqueta, t);
+            }
+        }
+    };
+    // The ribbon's front (notice_ribbon: 760 x 150) runs between its folded ends, x 102 to 658, as an arch 80
+    // high: its top edge from y 34 at the ends up to 21 in the middle, its bottom edge 80 lower, each edge
+    // drawn 6 wide (a letter's outline may lie on it). Letters keep within the arch where they end, and no
+    // taller than it.
+    const auto cinta = [&](const char* dibujo) {
+        return [&h, dibujo](const rt::testing::InkBox& t) {
+            const Caja d = Dibujo(h, dibujo);
+            const float px = (d.x1 - d.x0) / 760, py = (d.y1 - d.y0) / 150;
+            const float centro = (d.x0 + d.x1) / 2;
+            const float lejos = std::max(centro - static_cast<float>(t.x0), static_cast<float>(t.x1) - centro) / px;
+            const float u = std::clamp(0.5f - lejos / 556, 0.f, 0.5f);  // along the front, at the letters' ends
+            const float arco = 52 * u * (1 - u);
+            return Caja{centro - 278 * px, d.y1 - (120 - arco) * py, centro + 278 * px, d.y1 - (28 - arco) * py,
+                        92 * py};
+        };
+    };
+    // The grown-ups' panel (11 x 7 units at scale 1): its plate and, above it, its title band.
+    const auto panel = [&](float x0, float y0, float x1, float y1) {
+        return [&h, x0, y0, x1, y1](const rt::testing::InkBox&) {
+            const rt::Transform& p = h.Find("FondoValorar")->transform();
+            const float s = p.lossyScale().x;
+            return EnPantalla(h, p.position() + rt::Vec3{x0, y0, 0} * s, p.position() + rt::Vec3{x1, y1, 0} * s);
+        };
+    };
+    using Lugar = std::function<Caja(const rt::testing::InkBox&)>;
+    const auto encima = [&](Lugar lugar, const char* boton) {
+        return [&h, lugar, boton](const rt::testing::InkBox& t) {
+            Caja c = lugar(t);
+            c.y0 = Dibujo(h, boton).y1;
+            return c;
+        };
+    };
+    const auto izquierdaDe = [&](Lugar lugar, const char* boton) {
+        return [&h, lugar, boton](const rt::testing::InkBox& t) {
+            Caja c = lugar(t);
+            c.x1 = Dibujo(h, boton).x0;
+            return c;
+        };
+    };
+    const auto placa = panel(-5.2f, -3.16f, 5.2f, 2.12f);
+
+    r.Jugados(0);
+    r.Volver(0, 5);
+    ASSERT_EQ(r.Aviso(), "cromo");
+    h.StepSeconds(1.f);
+    revisar("cromo", {{"TextoCromoNuevo", cinta("CintaCromo")}});
+
+    DatosJuego::SetMomentoDeOfrecerValorar(1);
+    r.Volver(0, 5);
+    ASSERT_EQ(r.Aviso(), "valorar");
+    revisar("valorar", {{"TituloValorar", izquierdaDe(panel(-5.45f, 2.32f, 5.45f, 3.42f), "CerrarValorar")},
+                        {"TextoAvisoValorar", encima(placa, "BotonMayoresValorar")}});
+    ASSERT_TRUE(h.Tap("BotonMayoresValorar"));
+    h.StepSeconds(0.5f);
+    r.PasarPuerta();
+    revisar("pregunta", {{"TextoPreguntaValorar", encima(placa, "ValorarSi")},
+                         {"TextoValorarSi", placa},
+                         {"TextoValorarLuego", placa},
+                         {"TextoValorarNunca", placa}});
+    ASSERT_TRUE(h.Tap("ValorarLuego"));
+    h.StepSeconds(1.f);
+    ASSERT_EQ(r.Aviso(), "juego");
+    revisar("juego_nuevo", {{"TextoNuevoJuego", cinta("CintaNuevoJuego")}});
 }
 
 }  // namespace
