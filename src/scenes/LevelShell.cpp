@@ -153,15 +153,17 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
                                         .layer = kCapaVentanas,
                                         .order = 1,
                                         .parent = &ventana});
-    kit::Label(e, {.name = "TituloPausa",
-                   .key = "Pausa",
-                   .position = {0, 1.9f},
-                   .layer = kCapaVentanas,
-                   .order = 12,
-                   .parent = &panel,
-                   .color = Color::White(),
-                   .outlineWidth = 0.06f,
-                   .width = 6.f});  // the header band
+    // The header band; Chinese, drawn larger by its translator, keeps above the band's lower edge.
+    GameObject& tituloPausa = kit::Label(e, {.name = "TituloPausa",
+                                             .key = "Pausa",
+                                             .position = {0, 1.9f},
+                                             .layer = kCapaVentanas,
+                                             .order = 12,
+                                             .parent = &panel,
+                                             .color = Color::White(),
+                                             .outlineWidth = 0.06f,
+                                             .width = 6.f});
+    tituloPausa.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.8f}, {"ct", 0.8f}};
     kit::Button<BotonPausa>(e, {.name = "BotonContinuar",
                                 .picture = "button_resume",
                                 .position = {-1.5f, -0.35f},
@@ -204,15 +206,18 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
                                         .layer = kCapaVentanas,
                                         .order = 1,
                                         .parent = &grupo});
-    kit::Label(e, {.name = "TituloVictoria",
-                   .key = "¡Muy bien!",
-                   .position = {0, 2.18f},
-                   .layer = kCapaVentanas,
-                   .order = 12,
-                   .parent = &panel,
-                   .color = Color::White(),
-                   .outlineWidth = 0.06f,
-                   .width = 5.4f});  // the ribbon
+    // The ribbon: the words stand in the middle of its arch, where letters that sit low on their line
+    // (Chinese, Korean) keep within it too; Chinese, drawn larger by its translator, is drawn smaller here.
+    GameObject& tituloVictoria = kit::Label(e, {.name = "TituloVictoria",
+                                                .key = "¡Muy bien!",
+                                                .position = {0, 2.24f},
+                                                .layer = kCapaVentanas,
+                                                .order = 12,
+                                                .parent = &panel,
+                                                .color = Color::White(),
+                                                .outlineWidth = 0.06f,
+                                                .width = 5.4f});
+    tituloVictoria.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}};
     // Three stars pop into their places as the panel lands (the middle one higher and bigger); they wait
     // empty until the game lights as many as its award is worth.
     const Vec3 huecos[3] = {{-1.5f, 0.85f}, {0, 1.03f}, {1.5f, 0.85f}};

@@ -303,17 +303,14 @@ TEST(Regreso, OnEveryScreenShapeTheNoticesControlsAreWholeAFingerWideAndClearOfE
     }
 }
 
-// A box on screen in pixels, y up, from two corners in the world; `alto` caps the height of what it
-// holds (a ribbon's arched front is only so thick).
-struct Caja {
-    float x0, y0, x1, y1;
-    float alto = 1e9f;
-};
-Caja EnPantalla(tiko::testing::GameHarness& h, rt::Vec3 min, rt::Vec3 max) {
+using rt::testing::ScreenBox;
+
+// A place on screen between two corners in the world.
+ScreenBox EnPantalla(tiko::testing::GameHarness& h, rt::Vec3 min, rt::Vec3 max) {
     const rt::Vec2 a = h.WorldToScreen(min), b = h.WorldToScreen(max);
     return {a.x, a.y, b.x, b.y};
 }
-Caja Dibujo(tiko::testing::GameHarness& h, const std::string& nombre) {
+ScreenBox Dibujo(tiko::testing::GameHarness& h, const std::string& nombre) {
     const rt::Bounds b = h.Get<rt::SpriteRenderer>(nombre)->bounds();
     return EnPantalla(h, b.min, b.max);
 }
@@ -324,7 +321,7 @@ TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
     // Each label of a notice and the place its letters keep to (a pixel of smoothing aside).
     struct Sitio {
         const char* etiqueta;
-        std::function<Caja(const rt::testing::InkBox&)> caja;  // it may follow where the letters run
+        std::function<ScreenBox(const rt::testing::InkBox&)> caja;  // it may follow where the letters run
     };
     const auto revisar = [&](const char* aviso, const std::vector<Sitio>& sitios) {
         for (const char* idioma :
@@ -337,35 +334,18 @@ TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
             std::vector<std::pair<std::string, rt::testing::InkBox>> tintas;
             for (const Sitio& s : sitios) {
                 const rt::testing::InkBox t = rt::testing::LabelInk(h.engine(), *h.Get<rt::TextMesh>(s.etiqueta));
-                const Caja c = s.caja(t);
-                const std::string dicho = std::string(aviso) + " " + idioma + " " + s.etiqueta;
-                ASSERT_FALSE(t.empty()) << dicho;
-                EXPECT_GE(t.x0 + 1, c.x0) << dicho;
-                EXPECT_LE(t.x1 - 1, c.x1) << dicho;
-                EXPECT_GE(t.y0 + 1, c.y0) << dicho;
-                EXPECT_LE(t.y1 - 1, c.y1) << dicho;
-                EXPECT_LE(t.y1 - t.y0, c.alto) << dicho;
+                rt::testing::ExpectInkWithin(t, s.caja(t), std::string(aviso) + " " + idioma + " " + s.etiqueta);
                 for (const auto& [otra, o] : tintas)
                     EXPECT_TRUE(t.x1 < o.x0 || o.x1 < t.x0 || t.y1 < o.y0 || o.y1 < t.y0)
-                        << dicho << " runs into " << otra;
+                        << aviso << " " << idioma << " " << s.etiqueta << " runs into " << otra;
                 tintas.emplace_back(s.etiqueta, t);
             }
         }
     };
-    // The ribbon's front (notice_ribbon: 760 x 150) runs between its folded ends, x 102 to 658, as an arch 80
-    // high: its top edge from y 34 at the ends up to 21 in the middle, its bottom edge 80 lower, each edge
-    // drawn 6 wide (a letter's outline may lie on it). Letters keep within the arch where they end, and no
-    // taller than it.
+    // The ribbon's front (notice_ribbon: 760 x 150, its top edge 34 below the picture's top at the ends).
     const auto cinta = [&](const char* dibujo) {
         return [&h, dibujo](const rt::testing::InkBox& t) {
-            const Caja d = Dibujo(h, dibujo);
-            const float px = (d.x1 - d.x0) / 760, py = (d.y1 - d.y0) / 150;
-            const float centro = (d.x0 + d.x1) / 2;
-            const float lejos = std::max(centro - static_cast<float>(t.x0), static_cast<float>(t.x1) - centro) / px;
-            const float u = std::clamp(0.5f - lejos / 556, 0.f, 0.5f);  // along the front, at the letters' ends
-            const float arco = 52 * u * (1 - u);
-            return Caja{centro - 278 * px, d.y1 - (120 - arco) * py, centro + 278 * px, d.y1 - (28 - arco) * py,
-                        92 * py};
+            return rt::testing::RibbonFront(Dibujo(h, dibujo), 760, 150, 34, t);
         };
     };
     // The grown-ups' panel (11 x 7 units at scale 1): its plate and, above it, its title band.
@@ -376,17 +356,17 @@ TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
             return EnPantalla(h, p.position() + rt::Vec3{x0, y0, 0} * s, p.position() + rt::Vec3{x1, y1, 0} * s);
         };
     };
-    using Lugar = std::function<Caja(const rt::testing::InkBox&)>;
+    using Lugar = std::function<ScreenBox(const rt::testing::InkBox&)>;
     const auto encima = [&](Lugar lugar, const char* boton) {
         return [&h, lugar, boton](const rt::testing::InkBox& t) {
-            Caja c = lugar(t);
+            ScreenBox c = lugar(t);
             c.y0 = Dibujo(h, boton).y1;
             return c;
         };
     };
     const auto izquierdaDe = [&](Lugar lugar, const char* boton) {
         return [&h, lugar, boton](const rt::testing::InkBox& t) {
-            Caja c = lugar(t);
+            ScreenBox c = lugar(t);
             c.x1 = Dibujo(h, boton).x0;
             return c;
         };

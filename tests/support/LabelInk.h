@@ -3,8 +3,11 @@
 // compared pixel by pixel. What lies over or under the label (a plate, confetti) is the same in both
 // frames, so only the label's own ink (its letters and their outline) is found.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -36,6 +39,35 @@ inline InkBox LabelInk(Engine& e, TextMesh& label) {
             b.y0 = std::min(b.y0, arriba), b.y1 = std::max(b.y1, arriba);
         }
     return b;
+}
+
+// A place on screen in pixels, y up; `height` caps how tall what it holds may be.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+    float height = 1e9f;
+};
+
+// The label's ink keeps to its place, a pixel of smoothing aside.
+inline void ExpectInkWithin(const InkBox& ink, const ScreenBox& place, const std::string& what) {
+    ASSERT_FALSE(ink.empty()) << what << ": nothing drawn";
+    EXPECT_GE(ink.x0 + 1, place.x0) << what;
+    EXPECT_LE(ink.x1 - 1, place.x1) << what;
+    EXPECT_GE(ink.y0 + 1, place.y0) << what;
+    EXPECT_LE(ink.y1 - 1, place.y1) << what;
+    EXPECT_LE(ink.y1 - ink.y0, place.height) << what;
+}
+
+// The front of a ribbon as the art draws it, centred in its picture (`picture` on screen, `w` x `h` in the
+// art's units): between its folded ends, 556 long, an arch 80 high whose top edge runs `topAtEnds` below
+// the picture's top at the ends and 13 higher in the middle, each edge drawn 6 wide (a letter's outline may
+// lie on it). Letters keep within the arch where they end, and no taller than it.
+inline ScreenBox RibbonFront(const ScreenBox& picture, float w, float h, float topAtEnds, const InkBox& ink) {
+    const float px = (picture.x1 - picture.x0) / w, py = (picture.y1 - picture.y0) / h;
+    const float centre = (picture.x0 + picture.x1) / 2;
+    const float far = std::max(centre - static_cast<float>(ink.x0), static_cast<float>(ink.x1) - centre) / px;
+    const float u = std::clamp(0.5f - far / 556, 0.f, 0.5f);  // along the front, where the letters end
+    const float top = topAtEnds - 52 * u * (1 - u);
+    return {centre - 278 * px, picture.y1 - (top + 86) * py, centre + 278 * px, picture.y1 - (top - 6) * py, 92 * py};
 }
 
 }  // namespace rt::testing
