@@ -275,16 +275,18 @@ void PantallaValorar(Engine& e, GameObject& camara, MenuManager& menu) {
                     .layer = kUi,
                     .order = 71,
                     .parent = &pantalla});
-    kit::Label(e, {.name = "TituloValorar",
-                   .key = "Para mayores",
-                   .position = {0, kAlturaTitulo, 0},
-                   .size = 0.55f,
-                   .layer = kUi,
-                   .order = 73,
-                   .parent = &pantalla,
-                   .color = Color::White(),
-                   .outlineWidth = 0.05f,
-                   .width = 6});
+    // Chinese, drawn larger by its translator, keeps above the title band's lower edge.
+    GameObject& titulo = kit::Label(e, {.name = "TituloValorar",
+                                        .key = "Para mayores",
+                                        .position = {0, kAlturaTitulo, 0},
+                                        .size = 0.55f,
+                                        .layer = kUi,
+                                        .order = 73,
+                                        .parent = &pantalla,
+                                        .color = Color::White(),
+                                        .outlineWidth = 0.05f,
+                                        .width = 6});
+    titulo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.72f}, {"ct", 0.72f}};
 
     GameObject& aviso = kit::Empty(e, {.name = "AvisoValorar", .parent = &pantalla});
     kit::Sprite(e, {.name = "TikoValorar",

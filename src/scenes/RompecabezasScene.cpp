@@ -218,6 +218,7 @@ void BuildRompecabezasScene(Engine& e) {
                                        .parent = &manager,
                                        .width = 3.2f});
     m.Titulo = title.GetComponent<Localizator>();
+    m.Titulo->SizesByLanguage = {{"cs", 0.62f}, {"ct", 0.62f}};  // Chinese, drawn larger, keeps within the plate
 
     // The board: its wooden frame, and the four sets of tiles, only one of which ever comes.
     kit::Sprite(e, {.name = "Marco",

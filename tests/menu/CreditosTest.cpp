@@ -6,10 +6,14 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "core/Cadena.h"
 #include "menu/CreditosManager.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+#include "support/LabelInk.h"
 
 namespace {
 
@@ -73,6 +77,40 @@ TEST(Creditos, OpenedWithoutTheGameStateTheStartUpRunsFirst) {
     h.Load("creditos");
     h.Step(2);
     EXPECT_EQ(h.engine().scenes().activeScene(), "company");
+}
+
+// The panel's words keep to their places in every language, as drawn: the title in its band, the rest on
+// the plate, none running into another or into the libraries' list. Chinese ran over the band's edge and
+// into the studio's name.
+TEST(Creditos, ThePanelsWordsKeepToTheirPlacesInEveryLanguage) {
+    MenuFixture f({.width = 1024, .height = 768});
+    ASSERT_TRUE(f.Arrancar(7));
+    f.h.Load("creditos");
+    f.h.StepSeconds(2.f);
+    rt::Engine& e = f.h.engine();
+    const rt::SpriteRenderer& panel =
+        *f.h.Get<rt::TextMesh>("Titulo")->transform().parent()->gameObject().GetComponent<rt::SpriteRenderer>();
+    // Top to bottom down the plate: the translated lines, and the libraries' list at its corners.
+    const char* columna[] = {"Equipo",      "Estudio",   "ConBibliotecas", "Biblioteca0",
+                             "Biblioteca6", "Licencia5", "Licencia10",     "Gracias"};
+    for (const char* idioma : tiko::Cadena::Idiomas) {
+        f.Traducir(idioma);
+        // menu_panel_credits, 1040 x 800: the band down to y 120 (its edge drawn 6 wide, where the title's
+        // outline may lie), the plate within its edge from y 140.5 to 763.5 and x 32.5 to 1007.5.
+        rt::testing::ExpectInkWithin(rt::testing::LabelInk(e, *f.h.Get<rt::TextMesh>("Titulo")),
+                                     rt::testing::PicturePart(f.h, panel, 1040, 800, 5, 5, 1035, 123),
+                                     std::string(idioma) + " Titulo");
+        const rt::testing::ScreenBox placa =
+            rt::testing::PicturePart(f.h, panel, 1040, 800, 32.5f, 140.5f, 1007.5f, 763.5f);
+        std::vector<std::pair<std::string, rt::testing::InkBox>> vistas;
+        for (const char* etiqueta : columna) {
+            const rt::testing::InkBox t = rt::testing::LabelInk(e, *f.h.Get<rt::TextMesh>(etiqueta));
+            rt::testing::ExpectInkWithin(t, placa, std::string(idioma) + " " + etiqueta);
+            for (const auto& [otra, o] : vistas)
+                EXPECT_TRUE(rt::testing::InkApart(t, o)) << idioma << " " << etiqueta << " runs into " << otra;
+            vistas.emplace_back(etiqueta, t);
+        }
+    }
 }
 
 }  // namespace

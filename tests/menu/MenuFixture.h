@@ -6,6 +6,7 @@
 
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/Localizator.h"
 #include "core/PrefijarEdad.h"
 #include "menu/MenuManager.h"
 #include "platform/Camera.h"
@@ -41,6 +42,12 @@ struct MenuFixture {
     std::string Texto(const std::string& objeto) {
         auto* t = h.Get<rt::TextMesh>(objeto);
         return t ? t->text() : "(missing)";
+    }
+    // Shows the game in another language: every label shown is translated again, and a frame passes.
+    void Traducir(const std::string& idioma) {
+        gm().SeleccionarIdioma(idioma);
+        for (Localizator* l : h.engine().FindObjectsOfType<Localizator>()) l->Localizar();
+        h.Step();
     }
     // Lets an animation of the menu play out (the transition clouds take under 1.5 s).
     void Esperar(float segundos = 1.6f) { h.StepSeconds(segundos); }

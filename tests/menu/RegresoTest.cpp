@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "core/Cadena.h"
 #include "core/Capas.h"
 #include "core/ControlParental.h"
 #include "core/Enlaces.h"
 #include "core/InputManager.h"
-#include "core/Localizator.h"
 #include "core/MusicManager.h"
 #include "menu/Boton.h"
 #include "menu/ChangeStageTutorial.h"
@@ -324,11 +324,8 @@ TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
         std::function<ScreenBox(const rt::testing::InkBox&)> caja;  // it may follow where the letters run
     };
     const auto revisar = [&](const char* aviso, const std::vector<Sitio>& sitios) {
-        for (const char* idioma :
-             {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"}) {
-            r.f.gm().SeleccionarIdioma(idioma);
-            for (tiko::Localizator* l : h.engine().FindObjectsOfType<tiko::Localizator>()) l->Localizar();
-            h.Step();
+        for (const char* idioma : tiko::Cadena::Idiomas) {
+            r.f.Traducir(idioma);
             if (auto* indicador = h.Find("IndicadorNuevoJuego")) indicador->transform().SetLocalEulerAngles({0, 0, 0});
             Captura(h.engine(), std::string(aviso) + "_" + idioma);
             std::vector<std::pair<std::string, rt::testing::InkBox>> tintas;
@@ -336,7 +333,7 @@ TEST(Regreso, TheNoticesKeepTheirWordsInTheirPlacesInEveryLanguage) {
                 const rt::testing::InkBox t = rt::testing::LabelInk(h.engine(), *h.Get<rt::TextMesh>(s.etiqueta));
                 rt::testing::ExpectInkWithin(t, s.caja(t), std::string(aviso) + " " + idioma + " " + s.etiqueta);
                 for (const auto& [otra, o] : tintas)
-                    EXPECT_TRUE(t.x1 < o.x0 || o.x1 < t.x0 || t.y1 < o.y0 || o.y1 < t.y0)
+                    EXPECT_TRUE(rt::testing::InkApart(t, o))
                         << aviso << " " << idioma << " " << s.etiqueta << " runs into " << otra;
                 tintas.emplace_back(s.etiqueta, t);
             }

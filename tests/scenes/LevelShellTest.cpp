@@ -12,6 +12,7 @@
 #include "../menu/MenuFixture.h"
 #include "core/BotonGenerico.h"
 #include "core/BotonVolver.h"
+#include "core/Cadena.h"
 #include "core/Fundido.h"
 #include "core/LevelManager.h"
 #include "core/Localizator.h"
@@ -339,66 +340,55 @@ TEST(LevelShellJuegos, ThePauseAndVictoryWindowsKeepTheirWordsInTheirPlacesInEve
     f.h.StepSeconds(1.5f);
     using rt::testing::InkBox;
     using rt::testing::ScreenBox;
-    // Part of a picture on screen, in the art's units from its top left (the picture `w` x `h`).
+    // Part of the picture a label stands on.
     const auto parte = [&](const char* etiqueta, float w, float alto, float x0, float y0, float x1, float y1) {
-        const Bounds b =
-            f.h.Get<TextMesh>(etiqueta)->transform().parent()->gameObject().GetComponent<SpriteRenderer>()->bounds();
-        const Vec2 a = f.h.WorldToScreen(b.min), c = f.h.WorldToScreen(b.max);
-        const float px = (c.x - a.x) / w, py = (c.y - a.y) / alto;
-        return ScreenBox{a.x + x0 * px, c.y - y1 * py, a.x + x1 * px, c.y - y0 * py};
+        const Transform& placa = *f.h.Get<TextMesh>(etiqueta)->transform().parent();
+        return rt::testing::PicturePart(f.h, *placa.gameObject().GetComponent<SpriteRenderer>(), w, alto, x0, y0, x1,
+                                        y1);
     };
     const auto debajoDe = [&](ScreenBox caja, const char* boton) {
         caja.y1 = f.h.WorldToScreen(f.h.Get<SpriteRenderer>(boton)->bounds().min).y;
         return caja;
     };
-    const auto aparte = [](const InkBox& a, const InkBox& b) {
-        return a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
-    };
-    const auto idiomas = {"es", "en", "it", "fr", "de", "pt", "sv", "no", "ru", "fi", "da", "cs", "ct", "ko"};
-    const auto traducir = [&](const char* idioma) {
-        f.gm().SeleccionarIdioma(idioma);
-        for (tiko::Localizator* l : f.h.engine().FindObjectsOfType<tiko::Localizator>()) l->Localizar();
-        f.h.Step();
-    };
     const auto tinta = [&](const char* etiqueta) {
         return rt::testing::LabelInk(f.h.engine(), *f.h.Get<TextMesh>(etiqueta));
     };
 
-    // panel_pause, 700 x 500: the band down to y 110, the plate from y 128 to 466 and x 30 to 670 (their
-    // edges drawn 6 and 5 wide).
+    // panel_pause, 700 x 500: the band down to y 110 (its edge drawn 6 wide, where the title's outline may
+    // lie), the plate within its edge from y 130.5 to 463.5 and x 32.5 to 667.5.
     ASSERT_TRUE(f.h.Tap("BotonPausa"));
     f.h.StepSeconds(0.6f);
-    for (const char* idioma : idiomas) {
-        traducir(idioma);
+    for (const char* idioma : tiko::Cadena::Idiomas) {
+        f.Traducir(idioma);
         const std::string dicho = std::string("pause ") + idioma;
-        const ScreenBox placa = parte("TextoContinuar", 700, 500, 27.5f, 125.5f, 672.5f, 468.5f);
+        const ScreenBox placa = parte("TextoContinuar", 700, 500, 32.5f, 130.5f, 667.5f, 463.5f);
         rt::testing::ExpectInkWithin(tinta("TituloPausa"), parte("TituloPausa", 700, 500, 5, 5, 695, 113),
                                      dicho + " TituloPausa");
         const InkBox continuar = tinta("TextoContinuar"), salir = tinta("TextoSalir");
         rt::testing::ExpectInkWithin(continuar, debajoDe(placa, "BotonContinuar"), dicho + " TextoContinuar");
         rt::testing::ExpectInkWithin(salir, debajoDe(placa, "BotonSalir"), dicho + " TextoSalir");
-        EXPECT_TRUE(aparte(continuar, salir)) << dicho;
+        EXPECT_TRUE(rt::testing::InkApart(continuar, salir)) << dicho;
     }
     ASSERT_TRUE(f.h.Tap("BotonContinuar"));
     f.h.StepSeconds(0.6f);
 
     // panel_win, 800 x 600: the ribbon's top edge 44 below the picture's top at its ends; the time's plate
-    // from x 170 to 630 and y 306 to 406.
+    // within its edge from x 172.5 to 627.5 and y 308.5 to 403.5.
     auto* nivel = f.h.engine().FindObjectOfType<tiko::LevelManager>();
     ASSERT_NE(nivel, nullptr);
     nivel->gameObject().GetComponent<Animator>()->SetTrigger("BienTotal");
     f.h.StepSeconds(2.f);
-    for (const char* idioma : idiomas) {
-        traducir(idioma);
+    for (const char* idioma : tiko::Cadena::Idiomas) {
+        f.Traducir(idioma);
         const std::string dicho = std::string("victory ") + idioma;
         const InkBox titulo = tinta("TituloVictoria");
         rt::testing::ExpectInkWithin(
             titulo, rt::testing::RibbonFront(parte("TituloVictoria", 800, 600, 0, 0, 800, 600), 800, 600, 44, titulo),
             dicho + " TituloVictoria");
         const InkBox tiempo = tinta("TextoTiempo");
-        rt::testing::ExpectInkWithin(tiempo, parte("TextoTiempo", 800, 600, 167.5f, 303.5f, 632.5f, 408.5f),
+        rt::testing::ExpectInkWithin(tiempo, parte("TextoTiempo", 800, 600, 172.5f, 308.5f, 627.5f, 403.5f),
                                      dicho + " TextoTiempo");
-        EXPECT_TRUE(aparte(tiempo, tinta("Minutos"))) << dicho;
+        EXPECT_TRUE(rt::testing::InkApart(tiempo, tinta("Minutos"))) << dicho;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Where a label's letters are drawn on screen: the frame drawn with the label and drawn without it,
-// compared pixel by pixel. What lies over or under the label (a plate, confetti) is the same in both
-// frames, so only the label's own ink (its letters and their outline) is found.
+// Where a label's letters are drawn on screen: the frame drawn with the label, its letters and outline
+// painted for the moment in a colour nothing else wears, and drawn without it, compared pixel by pixel.
+// What lies over or under the label (a plate and its edge, confetti) is the same in both frames, so only
+// the label's own ink is found, also where it runs onto an edge of its own colour.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "support/Harness.h"
 
 namespace rt::testing {
 
@@ -22,7 +25,12 @@ struct InkBox {
 };
 
 inline InkBox LabelInk(Engine& e, TextMesh& label) {
+    const Color relleno = label.color, arriba = label.topColor, borde = label.outlineColor;
+    label.color = label.topColor = label.outlineColor = Color{1, 0, 1};
+    label.Rebuild();
     const Image con = e.Screenshot();
+    label.color = relleno, label.topColor = arriba, label.outlineColor = borde;
+    label.Rebuild();
     label.SetEnabled(false);
     const Image sin = e.Screenshot();
     label.SetEnabled(true);
@@ -46,6 +54,21 @@ struct ScreenBox {
     float x0, y0, x1, y1;
     float height = 1e9f;
 };
+
+// Two labels' inks do not touch: a line of clear pixels at least lies between them.
+inline bool InkApart(const InkBox& a, const InkBox& b) {
+    return a.x1 + 1 < b.x0 || b.x1 + 1 < a.x0 || a.y1 + 1 < b.y0 || b.y1 + 1 < a.y0;
+}
+
+// Part of a picture as drawn, from x0, y0 to x1, y1 in the art's units counted from its top left (the
+// picture is `w` x `h` of them).
+inline ScreenBox PicturePart(const Harness& h, const SpriteRenderer& picture, float w, float hgt, float x0, float y0,
+                             float x1, float y1) {
+    const Bounds b = picture.bounds();
+    const Vec2 a = h.WorldToScreen(b.min), c = h.WorldToScreen(b.max);
+    const float px = (c.x - a.x) / w, py = (c.y - a.y) / hgt;
+    return {a.x + x0 * px, c.y - y1 * py, a.x + x1 * px, c.y - y0 * py};
+}
 
 // The label's ink keeps to its place, a pixel of smoothing aside.
 inline void ExpectInkWithin(const InkBox& ink, const ScreenBox& place, const std::string& what) {

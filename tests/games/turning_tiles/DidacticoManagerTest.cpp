@@ -12,8 +12,11 @@
 #include <set>
 #include <string>
 
+#include "../../menu/MenuFixture.h"
+#include "core/Cadena.h"
 #include "core/DatosJuego.h"
 #include "core/GameManager.h"
+#include "core/Localizator.h"
 #include "core/SelectorPiezas.h"
 #include "games/turning_tiles/DidacticoManager.h"
 #include "games/turning_tiles/PistaFichas.h"
@@ -29,6 +32,7 @@
 #include "platform/Time.h"
 #include "scenes/LevelShell.h"
 #include "support/GameHarness.h"
+#include "support/LabelInk.h"
 #include "support/PanelStars.h"
 #include "support/TouchAreas.h"
 
@@ -386,6 +390,32 @@ TEST_F(FichasTest, OnEveryScreenShapeEachTileAndButtonIsWholeAFingerWideAndClear
         EXPECT_EQ(rt::testing::TouchAreas(h->engine()).size(), 10u) << "nine tiles and the pause";
         EXPECT_EQ(rt::testing::TouchAreaFaults(h->engine()), std::vector<std::string>{});
     }
+}
+
+// Every model's name keeps to its plate in every language, as drawn: Chinese stood taller than the plate.
+TEST(FichasTitulo, EveryModelsNameKeepsToItsPlateInEveryLanguage) {
+    tiko::testing::MenuFixture f({.width = 1024, .height = 768});
+    ASSERT_TRUE(f.Arrancar(7));
+    f.h.Load("Rompecabezas");
+    f.h.StepSeconds(1.f);
+    TextMesh& titulo = *f.h.Get<TextMesh>("Titulo");
+    // rompecabezas_title_plate, 360 x 92: the plate from x 4 to 356 and y 2 to 86, within its edge (drawn 5
+    // wide) and a little in from its round ends.
+    const rt::testing::ScreenBox placa =
+        rt::testing::PicturePart(f.h, *f.h.Get<SpriteRenderer>("PlacaTitulo"), 360, 92, 12, 4.5f, 348, 83.5f);
+    int nombres = 0;
+    for (const tiko::CategoriaSO& c : f.gm().Categorias)
+        for (const tiko::VarianteSO& v : c.Variantes) {
+            ++nombres;
+            for (const char* idioma : tiko::Cadena::Idiomas) {
+                f.gm().SeleccionarIdioma(idioma);
+                titulo.gameObject().GetComponent<tiko::Localizator>()->Localizar(v.Nombre);
+                f.h.Step();
+                rt::testing::ExpectInkWithin(rt::testing::LabelInk(f.h.engine(), titulo), placa,
+                                             std::string(idioma) + " " + titulo.text());
+            }
+        }
+    EXPECT_GT(nombres, 10);
 }
 
 }  // namespace
