@@ -25,26 +25,26 @@ struct InkBox {
 };
 
 inline InkBox LabelInk(Engine& e, TextMesh& label) {
-    const Color relleno = label.color, arriba = label.topColor, borde = label.outlineColor;
+    const Color fill = label.color, top = label.topColor, outline = label.outlineColor;
     label.color = label.topColor = label.outlineColor = Color{1, 0, 1};
     label.Rebuild();
-    const Image con = e.Screenshot();
-    label.color = relleno, label.topColor = arriba, label.outlineColor = borde;
+    const Image with = e.Screenshot();
+    label.color = fill, label.topColor = top, label.outlineColor = outline;
     label.Rebuild();
     label.SetEnabled(false);
-    const Image sin = e.Screenshot();
+    const Image without = e.Screenshot();
     label.SetEnabled(true);
-    InkBox b{con.width, con.height, -1, -1};
-    for (int y = 0; y < con.height; ++y)
-        for (int x = 0; x < con.width; ++x) {
-            const uint8_t* p = con.pixel(x, y);
-            const uint8_t* q = sin.pixel(x, y);
-            int diferencia = 0;
-            for (int c = 0; c < 3; ++c) diferencia = std::max(diferencia, std::abs(p[c] - q[c]));
-            if (diferencia <= 24) continue;  // the faint edge of a letter's smoothing
-            const int arriba = con.height - 1 - y;
+    InkBox b{with.width, with.height, -1, -1};
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const uint8_t* p = with.pixel(x, y);
+            const uint8_t* q = without.pixel(x, y);
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) difference = std::max(difference, std::abs(p[c] - q[c]));
+            if (difference <= 24) continue;  // the faint edge of a letter's smoothing
+            const int up = with.height - 1 - y;
             b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-            b.y0 = std::min(b.y0, arriba), b.y1 = std::max(b.y1, arriba);
+            b.y0 = std::min(b.y0, up), b.y1 = std::max(b.y1, up);
         }
     return b;
 }
