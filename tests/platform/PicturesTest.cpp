@@ -44,73 +44,67 @@ TEST(PicturesTest, EveryPictureRastersAtTwoResolutions) {
     }
 }
 
+// A codec that counts its rasters and, like the browser's, may not be ready to draw a picture yet.
+struct CountingCodec : rt::NullImageCodec {
+    bool ready = true;
+    int rasters = 0;
+    bool Ready(std::string_view) override { return ready; }
+    std::optional<rt::Image> RasterizeSvg(std::string_view, int width, int height) override {
+        ++rasters;
+        rt::Image image(width, height);
+        for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+        return image;
+    }
+};
+
+// A game folder holding one picture of the given view box, removed with the object.
+struct OnePicture {
+    std::filesystem::path root;
+    OnePicture(const std::string& name, const std::string& viewBox)
+        : root(std::filesystem::temp_directory_path() / ("pictures-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root / "assets" / "art");
+        std::ofstream(root / "assets" / "art" / (name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" << viewBox << R"("/>)";
+    }
+    ~OnePicture() { std::filesystem::remove_all(root); }
+};
+
 // A codec that reads its pictures in the background (the browser's) is not ready at first: the picture
 // draws nothing and stays due, is no placeholder, and is rastered at its first draw once it is ready.
 TEST(PicturesTest, APictureNotReadYetDrawsNothingUntilItIs) {
-    struct LaterCodec : rt::NullImageCodec {
-        bool ready = false;
-        int rasters = 0;
-        bool Ready(std::string_view) override { return ready; }
-        std::optional<rt::Image> RasterizeSvg(std::string_view, int width, int height) override {
-            ++rasters;
-            rt::Image image(width, height);
-            for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-            return image;
-        }
-    };
-    const auto root = std::filesystem::temp_directory_path() / ("pictures-later-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "assets" / "art");
-    std::ofstream(root / "assets" / "art" / "sun.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50"/>)";
+    const OnePicture folder("sun", "0 0 100 50");
     rt::NullRenderDevice device(1280, 720);
-    LaterCodec codec;
-    {
-        rt::Assets assets(root.string(), device, codec);
-        auto sun = assets.GetTexture("sun");
-        ASSERT_TRUE(sun);
-        EXPECT_TRUE(sun->parts().empty());
-        EXPECT_TRUE(sun->parts().empty());  // asked again at every draw, still nothing
-        EXPECT_FALSE(sun->placeholder());
-        EXPECT_EQ(codec.rasters, 0);
-        codec.ready = true;
-        EXPECT_EQ(sun->parts().size(), 1u);
-        EXPECT_EQ(codec.rasters, 1);
-        EXPECT_FALSE(sun->placeholder());
-    }
-    std::filesystem::remove_all(root);
+    CountingCodec codec;
+    codec.ready = false;
+    rt::Assets assets(folder.root.string(), device, codec);
+    auto sun = assets.GetTexture("sun");
+    ASSERT_TRUE(sun);
+    EXPECT_TRUE(sun->parts().empty());
+    EXPECT_TRUE(sun->parts().empty());  // asked again at every draw, still nothing
+    EXPECT_FALSE(sun->placeholder());
+    EXPECT_EQ(codec.rasters, 0);
+    codec.ready = true;
+    EXPECT_EQ(sun->parts().size(), 1u);
+    EXPECT_EQ(codec.rasters, 1);
+    EXPECT_FALSE(sun->placeholder());
 }
 
 // A picture rastered ahead (a panel that springs up mid-game) costs its raster at once, and its first
 // draw costs none.
 TEST(PicturesTest, APictureRasteredAheadIsNotRasteredAgainWhenFirstDrawn) {
-    struct CountingCodec : rt::NullImageCodec {
-        int rasters = 0;
-        std::optional<rt::Image> RasterizeSvg(std::string_view, int width, int height) override {
-            ++rasters;
-            rt::Image image(width, height);
-            for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-            return image;
-        }
-    };
-    const auto root = std::filesystem::temp_directory_path() / ("pictures-ahead-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "assets" / "art");
-    std::ofstream(root / "assets" / "art" / "panel.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 600"/>)";
+    const OnePicture folder("panel", "0 0 800 600");
     rt::NullRenderDevice device(1280, 720);
     CountingCodec codec;
-    {
-        rt::Assets assets(root.string(), device, codec);
-        auto panel = assets.GetTexture("panel");
-        ASSERT_TRUE(panel);
-        EXPECT_EQ(codec.rasters, 0) << "a picture is rastered when it is first drawn";
-        assets.RasterAhead("panel");
-        EXPECT_EQ(codec.rasters, 1);
-        EXPECT_EQ(panel->parts().size(), 1u);
-        EXPECT_EQ(codec.rasters, 1) << "drawn from the raster made ahead";
-        assets.RasterAhead("panel");
-        EXPECT_EQ(codec.rasters, 1) << "asked again, nothing to do";
-    }
-    std::filesystem::remove_all(root);
+    rt::Assets assets(folder.root.string(), device, codec);
+    auto panel = assets.GetTexture("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(codec.rasters, 0) << "a picture is rastered when it is first drawn";
+    assets.RasterAhead("panel");
+    EXPECT_EQ(codec.rasters, 1);
+    EXPECT_EQ(panel->parts().size(), 1u);
+    EXPECT_EQ(codec.rasters, 1) << "drawn from the raster made ahead";
+    assets.RasterAhead("panel");
+    EXPECT_EQ(codec.rasters, 1) << "asked again, nothing to do";
 }
 
 // The rasterizer reads a gradient's default bounding-box units as pixels and paints the whole area in
