@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/InputManager.h"
-#include "core/Localizator.h"
 #include "menu/BotonCreditos.h"
 #include "menu/CreditosManager.h"
 #include "platform/AnimatorController.h"
@@ -130,17 +129,17 @@ void Contenido(Engine& e, GameObject& raiz) {
         e, {.name = "Panel", .picture = "menu_panel_credits", .position = kPanel, .layer = "UI", .parent = &contenido});
     const Color blanco = Color::White();
     // The header band; Chinese, drawn larger by its translator, keeps above its lower edge.
-    GameObject& titulo = kit::Label(e, {.name = "Titulo",
-                                        .key = "Créditos",
-                                        .position = {0, 3.33f},
-                                        .size = 0.62f,
-                                        .layer = "UI",
-                                        .order = 12,
-                                        .parent = &panel,
-                                        .color = blanco,
-                                        .outlineWidth = 0.06f,
-                                        .width = 8.5f});
-    titulo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.82f}, {"ct", 0.82f}};
+    kit::Label(e, {.name = "Titulo",
+                   .key = "Créditos",
+                   .position = {0, 3.33f},
+                   .size = 0.62f,
+                   .layer = "UI",
+                   .order = 12,
+                   .parent = &panel,
+                   .color = blanco,
+                   .outlineWidth = 0.06f,
+                   .width = 8.5f,
+                   .sizesByLanguage = {{"cs", 0.82f}, {"ct", 0.82f}}});
     kit::Label(e, {.name = "Equipo",
                    .key = "Hecho con cariño por el equipo de Tiko",
                    .position = {0, 2.32f},

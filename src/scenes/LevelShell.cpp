@@ -10,7 +10,6 @@
 #include "core/Capas.h"
 #include "core/Fundido.h"
 #include "core/InputManager.h"
-#include "core/Localizator.h"
 #include "core/MuestraEstrellas.h"
 #include "core/MuestraResultado.h"
 #include "core/MuestraVidas.h"
@@ -154,16 +153,16 @@ GameObject& VentanaPausa(Engine& e, const SpriteRef& blanco, const std::string& 
                                         .order = 1,
                                         .parent = &ventana});
     // The header band; Chinese, drawn larger by its translator, keeps above the band's lower edge.
-    GameObject& tituloPausa = kit::Label(e, {.name = "TituloPausa",
-                                             .key = "Pausa",
-                                             .position = {0, 1.9f},
-                                             .layer = kCapaVentanas,
-                                             .order = 12,
-                                             .parent = &panel,
-                                             .color = Color::White(),
-                                             .outlineWidth = 0.06f,
-                                             .width = 6.f});
-    tituloPausa.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.8f}, {"ct", 0.8f}};
+    kit::Label(e, {.name = "TituloPausa",
+                   .key = "Pausa",
+                   .position = {0, 1.9f},
+                   .layer = kCapaVentanas,
+                   .order = 12,
+                   .parent = &panel,
+                   .color = Color::White(),
+                   .outlineWidth = 0.06f,
+                   .width = 6.f,
+                   .sizesByLanguage = {{"cs", 0.8f}, {"ct", 0.8f}}});
     kit::Button<BotonPausa>(e, {.name = "BotonContinuar",
                                 .picture = "button_resume",
                                 .position = {-1.5f, -0.35f},
@@ -208,16 +207,16 @@ GameObject& PanelVictoria(Engine& e, const SpriteRef& blanco, GameObject& nivel,
                                         .parent = &grupo});
     // The ribbon: the words stand in the middle of its arch, where letters that sit low on their line
     // (Chinese, Korean) keep within it too; Chinese, drawn larger by its translator, is drawn smaller here.
-    GameObject& tituloVictoria = kit::Label(e, {.name = "TituloVictoria",
-                                                .key = "¡Muy bien!",
-                                                .position = {0, 2.24f},
-                                                .layer = kCapaVentanas,
-                                                .order = 12,
-                                                .parent = &panel,
-                                                .color = Color::White(),
-                                                .outlineWidth = 0.06f,
-                                                .width = 5.4f});
-    tituloVictoria.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}};
+    kit::Label(e, {.name = "TituloVictoria",
+                   .key = "¡Muy bien!",
+                   .position = {0, 2.24f},
+                   .layer = kCapaVentanas,
+                   .order = 12,
+                   .parent = &panel,
+                   .color = Color::White(),
+                   .outlineWidth = 0.06f,
+                   .width = 5.4f,
+                   .sizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}}});
     // Three stars pop into their places as the panel lands (the middle one higher and bigger); they wait
     // empty until the game lights as many as its award is worth.
     const Vec3 huecos[3] = {{-1.5f, 0.85f}, {0, 1.03f}, {1.5f, 0.85f}};
@@ -289,14 +288,14 @@ GameObject& PanelDerrota(Engine& e, const SpriteRef& blanco, GameObject& nivel, 
                                         .parent = &grupo});
     // On the panel's plate (4.6 x 1 units, less its rounded ends): a longer language is drawn smaller,
     // and Chinese, drawn larger by its translator, keeps the plate's height.
-    GameObject& tituloDerrota = kit::Label(e, {.name = "TituloDerrota",
-                                               .key = "¡Casi!",
-                                               .position = {0, 0.14f},
-                                               .size = 0.8f,
-                                               .layer = kCapaVentanas,
-                                               .parent = &panel,
-                                               .width = 3.9f});
-    tituloDerrota.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.9f}, {"ct", 0.9f}};
+    kit::Label(e, {.name = "TituloDerrota",
+                   .key = "¡Casi!",
+                   .position = {0, 0.14f},
+                   .size = 0.8f,
+                   .layer = kCapaVentanas,
+                   .parent = &panel,
+                   .width = 3.9f,
+                   .sizesByLanguage = {{"cs", 0.9f}, {"ct", 0.9f}}});
     // The lives as they are: at the loss, every heart empty.
     auto& corazones = panel.AddComponent<MuestraVidas>();
     corazones.llena = e.assets().GetSprite("life");

@@ -6,7 +6,6 @@
 
 #include "core/Capas.h"
 #include "core/GameManager.h"
-#include "core/Localizator.h"
 #include "core/VentanaModal.h"
 #include "menu/BotonEntrada.h"
 #include "menu/BotonMayores.h"
@@ -161,17 +160,17 @@ void NotificacionesCromo(Engine& e, GameObject& camara, MenuManager& menu) {
                                         .order = 66,
                                         .parent = &contenido});
     // Chinese, drawn larger by its translator, keeps to the ribbon's arch.
-    GameObject& cromoNuevo = kit::Label(e, {.name = "TextoCromoNuevo",
-                                            .key = "¡Cromo nuevo!",
-                                            .position = {0, 0.18f, 0},
-                                            .size = 0.62f,
-                                            .layer = kUi,
-                                            .order = 67,
-                                            .parent = &cinta,
-                                            .color = Color::White(),
-                                            .outlineWidth = 0.06f,
-                                            .width = 5.2f});
-    cromoNuevo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}};
+    kit::Label(e, {.name = "TextoCromoNuevo",
+                   .key = "¡Cromo nuevo!",
+                   .position = {0, 0.18f, 0},
+                   .size = 0.62f,
+                   .layer = kUi,
+                   .order = 67,
+                   .parent = &cinta,
+                   .color = Color::White(),
+                   .outlineWidth = 0.06f,
+                   .width = 5.2f,
+                   .sizesByLanguage = {{"cs", 0.66f}, {"ct", 0.66f}}});
     kit::Sprite(e, {.name = "TikoCromo",
                     .picture = "tiko_laugh",
                     .position = kPosTikoCromo,
@@ -228,17 +227,17 @@ void IndicadorNuevoJuego(Engine& e, GameObject& raiz, MenuManager& menu) {
                     .order = 20,
                     .parent = &indicador});
     // Chinese and Korean, drawn larger by their translators, keep to the small ribbon's arch.
-    GameObject& texto = kit::Label(e, {.name = "TextoNuevoJuego",
-                                       .key = "¡Juego nuevo!",
-                                       .position = {0, 0.055f, 0},
-                                       .size = 0.34f,
-                                       .layer = "Juego",
-                                       .order = 21,
-                                       .parent = &indicador,
-                                       .color = Color::White(),
-                                       .outlineWidth = 0.05f,
-                                       .width = 2.7f});
-    texto.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.34f}, {"ct", 0.34f}, {"ko", 0.34f}};
+    kit::Label(e, {.name = "TextoNuevoJuego",
+                   .key = "¡Juego nuevo!",
+                   .position = {0, 0.055f, 0},
+                   .size = 0.34f,
+                   .layer = "Juego",
+                   .order = 21,
+                   .parent = &indicador,
+                   .color = Color::White(),
+                   .outlineWidth = 0.05f,
+                   .width = 2.7f,
+                   .sizesByLanguage = {{"cs", 0.34f}, {"ct", 0.34f}, {"ko", 0.34f}}});
     auto bote = kit::Clip(
         e, {.name = "NuevoJuegoBote",
             .length = 1.6f,
@@ -276,17 +275,17 @@ void PantallaValorar(Engine& e, GameObject& camara, MenuManager& menu) {
                     .order = 71,
                     .parent = &pantalla});
     // Chinese, drawn larger by its translator, keeps above the title band's lower edge.
-    GameObject& titulo = kit::Label(e, {.name = "TituloValorar",
-                                        .key = "Para mayores",
-                                        .position = {0, kAlturaTitulo, 0},
-                                        .size = 0.55f,
-                                        .layer = kUi,
-                                        .order = 73,
-                                        .parent = &pantalla,
-                                        .color = Color::White(),
-                                        .outlineWidth = 0.05f,
-                                        .width = 6});
-    titulo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.72f}, {"ct", 0.72f}};
+    kit::Label(e, {.name = "TituloValorar",
+                   .key = "Para mayores",
+                   .position = {0, kAlturaTitulo, 0},
+                   .size = 0.55f,
+                   .layer = kUi,
+                   .order = 73,
+                   .parent = &pantalla,
+                   .color = Color::White(),
+                   .outlineWidth = 0.05f,
+                   .width = 6,
+                   .sizesByLanguage = {{"cs", 0.72f}, {"ct", 0.72f}}});
 
     GameObject& aviso = kit::Empty(e, {.name = "AvisoValorar", .parent = &pantalla});
     kit::Sprite(e, {.name = "TikoValorar",
@@ -316,16 +315,16 @@ void PantallaValorar(Engine& e, GameObject& camara, MenuManager& menu) {
 
     GameObject& pregunta = kit::Empty(e, {.name = "PreguntaValorar", .parent = &pantalla});
     // Its two lines keep above the answers; Chinese, drawn larger by its translator, is drawn smaller here.
-    GameObject& textoPregunta = kit::Label(e, {.name = "TextoPreguntaValorar",
-                                               .key = "¿Te gusta Tiko?\n¡Valóralo en la tienda!",
-                                               .position = {0, 0.8f, 0},
-                                               .size = 0.48f,
-                                               .layer = kUi,
-                                               .order = 73,
-                                               .parent = &pregunta,
-                                               .width = 7.4f,
-                                               .lineSpacing = 1.15f});
-    textoPregunta.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.56f}, {"ct", 0.56f}};
+    kit::Label(e, {.name = "TextoPreguntaValorar",
+                   .key = "¿Te gusta Tiko?\n¡Valóralo en la tienda!",
+                   .position = {0, 0.8f, 0},
+                   .size = 0.48f,
+                   .layer = kUi,
+                   .order = 73,
+                   .parent = &pregunta,
+                   .width = 7.4f,
+                   .lineSpacing = 1.15f,
+                   .sizesByLanguage = {{"cs", 0.56f}, {"ct", 0.56f}}});
     for (const BotonRespuesta& r : kRespuestas) {
         kit::Button<BotonEntrada>(e, {.name = r.nombre,
                                       .picture = r.dibujo,

@@ -5,7 +5,6 @@
 
 #include "core/Capas.h"
 #include "core/ControlParental.h"
-#include "core/Localizator.h"
 #include "core/TeclaControlParental.h"
 #include "core/VentanaModal.h"
 #include "platform/Animator.h"
@@ -104,27 +103,27 @@ ControlParental& BuildParentalGate(Engine& e, const ParentalGateParams& p) {
         {.name = "FondoMayores", .picture = "grownups_panel", .layer = p.layer, .order = o + 1, .parent = &contenido});
     // Chinese and Korean letters are drawn larger than the others; here that would lift the title out of
     // its band and the line over the plate's top edge into the question.
-    GameObject& titulo = kit::Label(e, {.name = "TituloMayores",
-                                        .key = "Para mayores",
-                                        .position = {-0.2f, 2.88f, 0},
-                                        .size = 0.62f,
-                                        .layer = p.layer,
-                                        .order = o + 3,
-                                        .parent = &contenido,
-                                        .color = Color::White(),
-                                        .outlineWidth = 0.05f,
-                                        .width = 8.5f});
-    titulo.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.68f}, {"ct", 0.68f}, {"ko", 0.66f}};
-    GameObject& linea = kit::Label(e, {.name = "LineaMayores",
-                                       .key = "Para seguir,\nescribe el resultado:",
-                                       .position = {kXTexto, 1.45f, 0},
-                                       .size = 0.44f,
-                                       .layer = p.layer,
-                                       .order = o + 3,
-                                       .parent = &contenido,
-                                       .width = kAnchoTexto,
-                                       .lineSpacing = 1.1f});
-    linea.GetComponent<Localizator>()->SizesByLanguage = {{"cs", 0.42f}, {"ct", 0.42f}, {"ko", 0.42f}};
+    kit::Label(e, {.name = "TituloMayores",
+                   .key = "Para mayores",
+                   .position = {-0.2f, 2.88f, 0},
+                   .size = 0.62f,
+                   .layer = p.layer,
+                   .order = o + 3,
+                   .parent = &contenido,
+                   .color = Color::White(),
+                   .outlineWidth = 0.05f,
+                   .width = 8.5f,
+                   .sizesByLanguage = {{"cs", 0.68f}, {"ct", 0.68f}, {"ko", 0.66f}}});
+    kit::Label(e, {.name = "LineaMayores",
+                   .key = "Para seguir,\nescribe el resultado:",
+                   .position = {kXTexto, 1.45f, 0},
+                   .size = 0.44f,
+                   .layer = p.layer,
+                   .order = o + 3,
+                   .parent = &contenido,
+                   .width = kAnchoTexto,
+                   .lineSpacing = 1.1f,
+                   .sizesByLanguage = {{"cs", 0.42f}, {"ct", 0.42f}, {"ko", 0.42f}}});
     control._textoPregunta = kit::Label(e, {.name = "PreguntaMayores",
                                             .text = "15 × 7 = ?",
                                             .position = {kXTexto, 0.2f, 0},

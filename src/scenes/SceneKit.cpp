@@ -100,7 +100,7 @@ GameObject& Label(Engine& e, const LabelParams& p) {
     t.sortingLayer = p.layer;
     t.sortingOrder = p.order;
     if (!p.visible) t.SetEnabled(false);
-    if (!p.key.empty()) o.AddComponent<Localizator>();
+    if (!p.key.empty()) o.AddComponent<Localizator>().SizesByLanguage = p.sizesByLanguage;
     Activate(o, p.active);
     return o;
 }

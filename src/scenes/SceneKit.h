@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/Capas.h"
+#include "core/Localizator.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
 #include "platform/GameObject.h"
@@ -138,6 +139,9 @@ struct LabelParams {
     bool active = true;
     Edge edge = Edge::None;
     float edgeDistance = 0;
+    // With a key: the character size for the languages that need their own here (Chinese and Korean,
+    // drawn larger by the translator, in a tight band or ribbon).
+    std::vector<SizeByLanguage> sizesByLanguage{};
 };
 // A label.
 rt::GameObject& Label(rt::Engine& e, const LabelParams& p);
